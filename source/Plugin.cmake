@@ -1,0 +1,76 @@
+juce_add_plugin(ZantorikKit
+    PRODUCT_NAME "ZANTORIK-KIT"
+    COMPANY_NAME "ORVIKSTRAND DSP"
+    VERSION 1.0
+    BUNDLE_ID "com.orvikstrand.zantorikkit"
+    PLUGIN_MANUFACTURER_CODE Orvk
+    PLUGIN_CODE Zkit
+    IS_SYNTH TRUE
+    NEEDS_MIDI_INPUT TRUE
+    NEEDS_MIDI_OUTPUT FALSE
+    IS_MIDI_EFFECT FALSE
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE
+    VST3_CATEGORIES Instrument Drum
+    COPY_PLUGIN_AFTER_BUILD FALSE
+    FORMATS VST3 Standalone)
+
+file(GLOB KIT_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/*.cpp)
+file(GLOB KIT_PROCESSOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/processor/*.cpp)
+file(GLOB KIT_EDITOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/editor/*.cpp)
+set(KIT_PLUGIN_OWN_SOURCES ${KIT_ENGINE_SOURCES} ${KIT_PROCESSOR_SOURCES} ${KIT_EDITOR_SOURCES})
+
+target_sources(ZantorikKit PRIVATE ${KIT_PLUGIN_OWN_SOURCES})
+target_include_directories(ZantorikKit PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR}/engine
+    ${CMAKE_CURRENT_SOURCE_DIR}/processor
+    ${CMAKE_CURRENT_SOURCE_DIR}/editor)
+
+# Warnings and sanitizers for our own files only; JUCE's module sources are
+# compiled in the same target but are not ours to police.
+set_source_files_properties(${KIT_PLUGIN_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra")
+if(KIT_SANITIZE)
+    string(REPLACE "," ";" _kit_san_list "${KIT_SANITIZE}")
+    set(_kit_san_flags "")
+    foreach(_s IN LISTS _kit_san_list)
+        list(APPEND _kit_san_flags -fsanitize=${_s})
+    endforeach()
+    set_property(SOURCE ${KIT_PLUGIN_OWN_SOURCES} APPEND PROPERTY COMPILE_OPTIONS ${_kit_san_flags} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(ZantorikKit PUBLIC ${_kit_san_flags})
+endif()
+
+target_compile_definitions(ZantorikKit PUBLIC
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_VST3_CAN_REPLACE_VST2=0
+    JUCE_VST3_EMULATE_MIDI_CC_WITH_PARAMETERS=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_USE_MP3AUDIOFORMAT=0
+    JUCE_USE_LAME_AUDIO_FORMAT=0
+    JUCE_USE_WINDOWS_MEDIA_FORMAT=0
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+
+pkg_check_modules(KIT_SYSTEM_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg zlib)
+
+target_link_libraries(ZantorikKit
+    PRIVATE
+        juce::juce_audio_utils
+        juce::juce_audio_processors
+        juce::juce_audio_formats
+        juce::juce_dsp
+        juce::juce_gui_extra
+    PUBLIC
+        kit_model
+        PkgConfig::KIT_SYSTEM_CODECS
+        juce::juce_recommended_config_flags)
+
+# Let tests and benchmarks compile against the shared code with the same
+# module configuration, without compiling the modules a second time.
+function(kit_use_plugin_code target)
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:ZantorikKit,INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:ZantorikKit,COMPILE_DEFINITIONS>)
+    target_link_libraries(${target} PRIVATE ZantorikKit)
+endfunction()

@@ -1,0 +1,1 @@
+#include "EnginePatch.h"
