@@ -53,7 +53,6 @@ target_compile_definitions(ZantorikKit PUBLIC
     JUCE_MODAL_LOOPS_PERMITTED=1
     JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
 
-pkg_check_modules(KIT_SYSTEM_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg zlib)
 
 target_link_libraries(ZantorikKit
     PRIVATE

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every test: the full build with unit, processor and plug-in integration
+# tests; the tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then a bounded fuzzing run of every text reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+passed=0
+failed=0
+run_ctest() {
+    local folder=$1 log
+    log=$(mktemp)
+    local status=0
+    ctest --test-dir "$folder" --output-on-failure -j2 2>&1 | tee "$log" || status=$?
+    local total fails
+    total=$(grep -oE 'tests failed out of [0-9]+' "$log" | grep -oE '[0-9]+$' || echo 0)
+    fails=$(grep -oE '[0-9]+ tests failed out of' "$log" | grep -oE '^[0-9]+' || echo 0)
+    [[ $status -ne 0 && $fails -eq 0 ]] && fails=1
+    passed=$((passed + total - fails))
+    failed=$((failed + fails))
+    rm -f "$log"
+}
+
+echo "== Build"
+bash scripts/configure.sh build
+cmake --build build
+echo "== Tests"
+run_ctest build
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
+cmake --build build-asan --target kit-model-tests kit-engine-tests
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
+
+echo "== Fuzzing"
+fuzz_status=0
+bash scripts/fuzz.sh "${KIT_FUZZ_SECONDS:-60}" || fuzz_status=$?
+if [[ $fuzz_status -ne 0 ]]; then
+    failed=$((failed + 1))
+else
+    passed=$((passed + 1))
+fi
+
+echo "tests: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]

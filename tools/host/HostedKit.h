@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace kithost
+{
+
+// One instance of the plug-in, loaded from its .vst3 bundle through JUCE's
+// VST3 hosting with every output bus enabled.
+class HostedKit
+{
+public:
+    static std::unique_ptr<HostedKit> load (const juce::File& bundle, double sampleRate, int blockSize, juce::String& error);
+
+    juce::AudioPluginInstance& instance() { return *plugin; }
+    const juce::PluginDescription& description() const { return desc; }
+
+    // Human-readable listing: identity, buses with channel counts, parameters in order.
+    juce::String describe();
+
+    juce::MemoryBlock saveState();
+    void loadState (const juce::MemoryBlock& state);
+
+    int totalOutputChannels() { return plugin->getTotalNumOutputChannels(); }
+
+private:
+    HostedKit (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d);
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+    juce::PluginDescription desc;
+};
+
+// Every test and tool call runs with JUCE's message machinery initialised.
+struct HostSession
+{
+    juce::ScopedJuceInitialiser_GUI juce;
+};
+
+} // namespace kithost

@@ -1,0 +1,84 @@
+#include "RenderJob.h"
+
+#include <cmath>
+
+namespace kithost
+{
+namespace
+{
+void addGarbage (juce::MidiBuffer& midi, juce::Random& random, int count, int numSamples)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        juce::uint8 bytes[3];
+        for (auto& b : bytes)
+            b = static_cast<juce::uint8> (random.nextInt (256));
+        const int length = 1 + random.nextInt (3);
+        // Sample positions may also be out of the block, as a careless host sends them.
+        midi.addEvent (bytes, length, random.nextInt (numSamples * 2 + 1) - numSamples / 2);
+    }
+}
+} // namespace
+
+juce::AudioBuffer<float> render (juce::AudioPluginInstance& plugin, const std::vector<TimedMidi>& events, const RenderSettings& settings)
+{
+    const int totalSamples = static_cast<int> (std::ceil (settings.seconds * settings.sampleRate));
+    const int outputs = plugin.getTotalNumOutputChannels();
+    const int channels = juce::jmax (outputs, plugin.getTotalNumInputChannels());
+
+    juce::AudioBuffer<float> result (outputs, totalSamples);
+    result.clear();
+    juce::AudioBuffer<float> block (channels, settings.blockSize);
+    juce::MidiBuffer midi;
+
+    HostTransport transport (settings.transport);
+    plugin.setPlayHead (&transport);
+    juce::Random garbage (settings.garbageSeed);
+
+    for (int start = 0; start < totalSamples; start += settings.blockSize)
+    {
+        const int n = juce::jmin (settings.blockSize, totalSamples - start);
+        block.setSize (channels, n, false, false, true);
+        block.clear();
+        midi.clear();
+        for (const auto& e : events)
+        {
+            const auto at = static_cast<juce::int64> (std::llround (e.seconds * settings.sampleRate));
+            if (at >= start && at < start + n)
+                midi.addEvent (e.message, static_cast<int> (at - start));
+        }
+        addGarbage (midi, garbage, settings.garbageMessagesPerBlock, n);
+
+        plugin.processBlock (block, midi);
+
+        for (int c = 0; c < outputs; ++c)
+            result.copyFrom (c, start, block, c, 0, n);
+        transport.advance (n, settings.sampleRate);
+    }
+    plugin.setPlayHead (nullptr);
+    return result;
+}
+
+ChannelLevels measure (const juce::AudioBuffer<float>& audio, int channel, float threshold)
+{
+    ChannelLevels levels;
+    double sum = 0.0;
+    const float* data = audio.getReadPointer (channel);
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+    {
+        const float x = data[i];
+        if (! std::isfinite (x))
+        {
+            levels.finite = false;
+            continue;
+        }
+        levels.peak = std::max (levels.peak, std::abs (x));
+        sum += static_cast<double> (x) * x;
+        if (levels.firstSoundingSample < 0 && std::abs (x) > threshold)
+            levels.firstSoundingSample = i;
+    }
+    levels.rms = audio.getNumSamples() > 0 ? std::sqrt (sum / audio.getNumSamples()) : 0.0;
+    return levels;
+}
+
+} // namespace kithost
