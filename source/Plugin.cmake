@@ -38,6 +38,14 @@ if(KIT_SANITIZE)
     target_link_options(ZantorikKit PUBLIC ${_kit_san_flags})
 endif()
 
+# The oscillators' triangle normally uses fast complex rotations; this switch makes
+# the engine play the direct harmonic sum instead, so the benchmarks can show
+# what the fast evaluation saves.
+option(KIT_LITERAL_TRIANGLE "Engine plays the triangle by its direct harmonic sum" OFF)
+if(KIT_LITERAL_TRIANGLE)
+    set_property(SOURCE ${KIT_ENGINE_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS KIT_LITERAL_TRIANGLE=1)
+endif()
+
 target_compile_definitions(ZantorikKit PUBLIC
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0

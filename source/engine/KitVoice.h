@@ -1,0 +1,204 @@
+#pragma once
+
+#include "DecayEnvelope.h"
+#include "OscHistory.h"
+#include "OscillatorShapes.h"
+#include "VoiceFrame.h"
+#include "VoiceLfo.h"
+#include "VoiceParameters.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <array>
+
+// One analog-modelled drum voice: two oscillators at 8x the sample rate (VCO1
+// with a metallic mode), noise with a colour filter, a repeatable click burst,
+// five decay envelopes plus accent and attack, and an LFO with thirty
+// destinations. It produces the pre-filter signal and the control values of
+// one sample at a time; the voice channel finishes the sample.
+class KitVoice
+{
+public:
+    static constexpr std::array<float, 6> kMetalRatios = kit::kMetalPartialRatios;
+    static constexpr std::array<float, 31> kOscDecimatorCoeffs = kit::kOscDecimatorTaps;
+
+    KitVoice();
+
+    // Sets the sample rate everywhere and returns the voice to silence.
+    void prepare (double newSampleRate) noexcept;
+
+    // Loads the base values of the next (or the ringing) hit.
+    void loadParameters (const kit::VoiceParameters& parameters) noexcept;
+    // The voice channel's level and drive ramps override the base values.
+    void setChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;
+
+    void triggerSingle (float note, float velocity, bool accent) noexcept;
+    kit::VoiceFrame processFrame() noexcept;
+
+    void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
+    void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
+    void applyLfo() noexcept;
+
+    // Amplitude envelope still audible, click pulses still to fire, or a
+    // click pulse still running.
+    bool isSounding() const noexcept;
+
+    static float modulatedDecay (const juce::NormalisableRange<float>& range, float seconds, float modulation);
+    static float renderOscillatorSample (int wave, float phase, float increment) noexcept;
+    static float renderMetalSample (std::array<float, 6>& phases, float increment) noexcept;
+    float renderTailSample() noexcept;
+
+    // What starting a hit reads and writes around triggerSingle.
+    double getSampleRate() const noexcept { return sampleRate; }
+    int pulseCount() const noexcept { return base.pulseCount; }
+    float pulseSpacing() const noexcept { return base.pulseSpacing; }
+    float pulseFalloff() const noexcept { return base.pulseFalloff; }
+    int lfoDestination() const noexcept { return base.lfoDestination; }
+    float retrigModulation() const noexcept { return retrigModulationValue; }
+    float panModulation() const noexcept { return panModulationValue; }
+    void startPulseTrain (int remaining, int interval, float nextLevel) noexcept;
+    bool tailCaptured() const noexcept { return tailCapturedFlag; }
+    void clearTailCaptured() noexcept { tailCapturedFlag = false; }
+
+private:
+    using LinearRamp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    using FrequencyRamp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative>;
+
+    // Values recomputed from the base values (and the LFO) on every frame.
+    struct Effective
+    {
+        float vcfEgAmount = 0.0f;
+        float fmAmount = 0.0f;
+        float vco1Level = 0.9f;
+        float vco2Level = 0.0f;
+        float vco1PitchEg = 0.0f;
+        float vco2PitchEg = 0.0f;
+        float noiseLevel = 0.0f;
+        float noiseColour = 0.0f;
+        float clickLevel = 0.0f;
+        float clickTune = 1500.0f;
+        float clickDecay = 0.01f;
+        float noiseModulation = 0.0f;
+        float preDrive = 1.0f;
+        float postDrive = 1.0f;
+        float envelopeShape = 0.0f;
+        float cutoffOffset = 0.0f;
+        float resonanceOffset = 0.0f;
+        float commonPitch = 0.0f;
+        float vco1Pitch = 0.0f;
+        float vco2Pitch = 0.0f;
+    };
+
+    // The oscillators handed over by a retrigger, played out over 3 ms with
+    // frozen increments so consecutive hits cross-fade instead of clicking.
+    struct TailOscillators
+    {
+        float vco1Phase = 0.0f;
+        float vco1Direction = 1.0f;
+        float vco2Phase = 0.0f;
+        float vco1Increment = 0.0f;
+        float vco2Increment = 0.0f;
+        int vco1Wave = 0;
+        int vco2Wave = 0;
+        float vco1Level = 0.0f;
+        float vco2Level = 0.0f;
+    };
+
+    struct AttackRamp
+    {
+        float value = 1.0f;
+        float target = 1.0f;
+        int remaining = 0;
+        float increment = 0.0f;
+        int length = 0;
+    };
+
+    float renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept;
+    void renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
+    void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
+                     const float* syncFraction, float* out) noexcept;
+    void captureTail() noexcept;
+    float renderClick() noexcept;
+    float advanceAttack() noexcept;
+    float filterDecaySeconds (float baseSeconds) const noexcept;
+
+    double sampleRate = 44100.0;
+
+    // Click pulse train.
+    int pulsesRemaining = 0;
+    int pulseInterval = 1;
+    int pulseCountdown = 0;
+    float nextPulseLevel = 1.0f;
+
+    // Hit.
+    float note = 60.0f;
+    float velocity = 0.0f;
+    float accentGain = 1.0f;
+    float accentVelocity = 0.0f;
+    bool hitStarted = false;
+
+    // Oscillators.
+    float vco1Phase = 0.0f;
+    float vco1Direction = 1.0f;
+    float vco2Phase = 0.0f;
+    std::array<float, 6> metalPhases {};
+    float vco1HitFrequency = 261.62558f;
+    float vco2HitFrequency = 391.99542f;
+    float lastVco1Increment = 0.0f;
+    float lastVco2Increment = 0.0f;
+    int renderedVco1Wave = 3;
+    int renderedVco2Wave = 3;
+    float renderedVco1Level = 0.0f;
+    float renderedVco2Level = 0.0f;
+    kit::OscHistory mainHistory;
+    kit::OscHistory tailHistory;
+
+    kit::VoiceParameters base;
+    Effective effective;
+
+    // Envelopes.
+    kit::DecayEnvelope vco1PitchEnvelope, vco2PitchEnvelope, amplitudeEnvelope, filterEnvelope, noiseEnvelope, accentEnvelope;
+    float attackSeconds = 0.0505f;
+    AttackRamp attack;
+    float smoothedFilterEnvelope = 0.0f;
+    float smoothedAmplitude = 0.0f;
+    bool noiseDecayModulated = false;
+
+    // Smoothers (1 ms).
+    FrequencyRamp vco1FrequencyRamp { 261.62558f };
+    FrequencyRamp vco2FrequencyRamp { 391.99542f };
+    LinearRamp fmRamp;
+    LinearRamp vco1PitchEnvelopeRamp;
+    LinearRamp vco2PitchEnvelopeRamp;
+
+    // LFO and the modulation it leaves for the hit and the processor.
+    kit::VoiceLfo lfo;
+    float velocityScale = 1.0f;
+    float retrigModulationValue = 0.0f;
+    float panModulationValue = 0.0f;
+
+    // Noise and click. The seed never changes, so every hit repeats the same
+    // noise and click waveforms.
+    static constexpr juce::int64 kNoiseSeed = 0;
+    juce::Random noiseRandom { kNoiseSeed };
+    float colourState = 0.0f;
+    float clickState = 0.0f;
+    bool pulseActive = false;
+    float pulsePosition = 0.0f;
+    float pulseAmplitude = 1.0f;
+    float clickStepDecay = -1.0f;
+    float clickStep = 0.0f;
+
+    // Tail.
+    bool tailCapturedFlag = false;
+    TailOscillators tail;
+    float tailAmplitude = 0.0f;
+    int tailRemaining = 0;
+    int tailLength = 1;
+
+    // Ranges in which the LFO moves decay times (the controls' own ranges).
+    juce::NormalisableRange<float> vcoDecayRange, filterDecayRange, amplitudeDecayRange, noiseDecayRange, clickDecayRange;
+
+    float amplitudeCoefficient = 0.0f;
+    float filterAttackCoefficient = 0.0f;
+};

@@ -1,0 +1,201 @@
+#include "KitVoice.h"
+
+#include "EnginePatch.h"
+
+namespace
+{
+
+// Adds or subtracts whole cycles until the phase lies in 0..1.
+float wrapPhase (float phase) noexcept
+{
+    while (phase >= 1.0f)
+        phase -= 1.0f;
+    while (phase < 0.0f)
+        phase += 1.0f;
+    return phase;
+}
+
+// VCO1's core runs up and down between 0 and 1 rather than wrapping; the
+// wave is read forwards on the way up and mirrored on the way down, so one
+// trip up and down holds two cycles of the wave.
+struct CoreStep
+{
+    bool syncEvent = false;
+    float syncFraction = 0.0f;
+};
+
+CoreStep stepTriangleCore (float& phase, float& direction, float increment) noexcept
+{
+    CoreStep step;
+    const float oldPhase = phase;
+    const float oldDirection = direction;
+    phase += increment * direction;
+    if (phase >= 1.0f)
+    {
+        step.syncEvent = true;
+        step.syncFraction = std::clamp ((1.0f - oldPhase) / std::max (increment * oldDirection, 1.0e-12f), 0.0f, 1.0f);
+        phase = 2.0f - phase;
+        direction = -direction;
+    }
+    else if (phase < 0.0f)
+    {
+        phase = -phase;
+        direction = -direction;
+    }
+    return step;
+}
+
+} // namespace
+
+void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
+{
+    float phases[kit::kSubSamples], increments[kit::kSubSamples], directions[kit::kSubSamples];
+    for (int j = 0; j < kit::kSubSamples; ++j)
+    {
+        const auto step = stepTriangleCore (vco1Phase, vco1Direction, increment);
+        syncEvent[j] = step.syncEvent;
+        syncFraction[j] = step.syncFraction;
+        phases[j] = vco1Phase;
+        directions[j] = vco1Direction;
+        increments[j] = increment;
+    }
+
+    if (! rendered)
+    {
+        std::fill (out, out + kit::kSubSamples, 0.0f);
+        return;
+    }
+
+    kit::oscillatorLanes (base.vco1Wave, phases, increments, out);
+    for (int j = 0; j < kit::kSubSamples; ++j)
+        out[j] *= directions[j];
+}
+
+void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
+                           const float* syncFraction, float* out) noexcept
+{
+    const auto oversampledRate = static_cast<float> (8.0 * sampleRate);
+    const auto top = static_cast<float> (4.0 * sampleRate);
+    const bool sync = base.hardSync;
+
+    // Phases first (they depend only on VCO1's output through FM), then all
+    // shapes in one go. A hard-sync restart inside a sub-sample needs a second
+    // evaluation for the part before the restart; those go in their own lanes.
+    float phases[kit::kSubSamples], increments[kit::kSubSamples];
+    float preSyncPhases[kit::kSubSamples] {}, preSyncIncrements[kit::kSubSamples] {};
+    int preSyncLane[kit::kSubSamples];
+    int preSyncCount = 0;
+    float increment = 0.0f;
+
+    for (int j = 0; j < kit::kSubSamples; ++j)
+    {
+        const float modulated = std::clamp (f2 + 2.0f * fm * baseFrequency2 * vco1[j], -top, top);
+        increment = modulated / oversampledRate;
+
+        if (sync && syncEvent[j])
+        {
+            const float fraction = syncFraction[j];
+            preSyncPhases[preSyncCount] = wrapPhase (vco2Phase + increment * fraction);
+            preSyncIncrements[preSyncCount] = increment * fraction;
+            preSyncLane[preSyncCount++] = j;
+            vco2Phase = wrapPhase ((1.0f - fraction) * increment);
+            increments[j] = (1.0f - fraction) * increment;
+        }
+        else
+        {
+            vco2Phase = wrapPhase (vco2Phase + increment);
+            increments[j] = increment;
+        }
+        phases[j] = vco2Phase;
+    }
+    lastVco2Increment = increment;
+
+    if (effective.vco2Level == 0.0f)
+    {
+        std::fill (out, out + kit::kSubSamples, 0.0f);
+        return;
+    }
+
+    kit::oscillatorLanes (base.vco2Wave, phases, increments, out);
+
+    if (preSyncCount > 0)
+    {
+        float preSync[kit::kSubSamples];
+        kit::oscillatorLanes (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
+        for (int e = 0; e < preSyncCount; ++e)
+        {
+            const int j = preSyncLane[e];
+            const float fraction = syncFraction[j];
+            out[j] = fraction * preSync[e] + (1.0f - fraction) * out[j];
+        }
+    }
+}
+
+float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept
+{
+    const float increment1 = f1 / static_cast<float> (8.0 * sampleRate);
+    const bool renderVco1 = fm != 0.0f || effective.vco1Level != 0.0f;
+
+    float vco1[kit::kSubSamples], vco2[kit::kSubSamples];
+    bool syncEvent[kit::kSubSamples] {};
+    float syncFraction[kit::kSubSamples] {};
+
+    if (base.vco1Wave == kit::kWaveMetal)
+    {
+        // Metal partials never produce a sync event.
+        if (renderVco1)
+        {
+            kit::metalLanes (metalPhases, increment1, vco1);
+        }
+        else
+        {
+            kit::advanceMetalPhases (metalPhases, increment1);
+            std::fill (std::begin (vco1), std::end (vco1), 0.0f);
+        }
+    }
+    else
+    {
+        renderVco1Core (increment1, renderVco1, vco1, syncEvent, syncFraction);
+    }
+
+    renderVco2 (f2, baseFrequency2, fm, vco1, syncEvent, syncFraction, vco2);
+
+    const float level1 = effective.vco1Level;
+    const float level2 = effective.vco2Level;
+    float* history = mainHistory.frame();
+    for (int j = 0; j < kit::kSubSamples; ++j)
+        history[j] = level1 * vco1[j] + level2 * vco2[j];
+
+    if (tailRemaining > 0)
+    {
+        float* tailFrame = tailHistory.frame();
+        for (int j = 0; j < kit::kSubSamples; ++j)
+            tailFrame[j] = renderTailSample();
+    }
+
+    lastVco1Increment = increment1;
+    renderedVco1Wave = base.vco1Wave;
+    renderedVco2Wave = base.vco2Wave;
+    renderedVco1Level = level1;
+    renderedVco2Level = level2;
+    frame.lastVco1 = vco1[kit::kSubSamples - 1];
+    frame.lastVco2 = vco2[kit::kSubSamples - 1];
+
+    return mainHistory.decimate();
+}
+
+float KitVoice::renderTailSample() noexcept
+{
+    float vco1 = 0.0f;
+    float vco2 = 0.0f;
+
+    stepTriangleCore (tail.vco1Phase, tail.vco1Direction, tail.vco1Increment);
+    if (tail.vco1Level > 0.0f)
+        vco1 = renderOscillatorSample (tail.vco1Wave, tail.vco1Phase, tail.vco1Increment) * tail.vco1Direction;
+
+    tail.vco2Phase = wrapPhase (tail.vco2Phase + tail.vco2Increment);
+    if (tail.vco2Level > 0.0f)
+        vco2 = renderOscillatorSample (tail.vco2Wave, tail.vco2Phase, tail.vco2Increment);
+
+    return tail.vco1Level * vco1 + tail.vco2Level * vco2;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// A four-pole transistor-ladder low-pass, run at 4x the sample rate with a
+// soft saturator in the feedback path, plus a state-variable high-pass mode.
+// Coefficients are set by the owner from cutoff and resonance; process() does
+// only the per-sample work.
+class MoogLadderFilter
+{
+public:
+    MoogLadderFilter();
+
+    // Sample rate, cleared state, low-pass, and the coefficients of a 1 kHz
+    // (at most 0.425 x sample rate) cutoff without resonance.
+    void reset (double newSampleRate) noexcept;
+
+    void setCutoff (float hertz) noexcept;
+    void setResonance (float resonance) noexcept;
+    void setHighPass (bool highPass) noexcept { highPassMode = highPass; }
+    bool isHighPass() const noexcept { return highPassMode; }
+
+    // Clears the signal state and keeps the coefficients.
+    void clearState() noexcept;
+
+    float process (float input) noexcept;
+
+private:
+    float processLowPass (float input) noexcept;
+    float processHighPass (float input) noexcept;
+    void updateLadderGains() noexcept;
+
+    float sampleRate = 44100.0f;
+    float g = 0.0f;
+    float k = 0.0f;
+    float feedbackCompensation = 1.0f;
+    static constexpr float kInputCompensation = 0.5f;
+    float previousInput = 0.0f;
+    float svfCoefficient = 0.0f;
+    float svfLow = 0.0f;
+    float svfBand = 0.0f;
+    bool highPassMode = false;
+    float noiseInjection = 0.0f;
+    juce::Random random { 0x4d4f4f47 };
+    float stageInputs[4] {};
+    float stages[4] {};
+
+    // Derived once per coefficient change: each one-pole stage is
+    //   s += g (10/13 in + 3/13 in_prev - s)  =  gA in + gB in_prev + (1 - g) s,
+    // and the loop gain k x compensation.
+    float gA = 0.0f;
+    float gA2 = 0.0f;
+    float gA3 = 0.0f;
+    float gA4 = 0.0f;
+    float gB = 0.0f;
+    float keep = 1.0f;
+    float loopGain = 0.0f;
+};

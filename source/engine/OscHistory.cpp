@@ -1,0 +1,37 @@
+#include "OscHistory.h"
+
+#include <algorithm>
+
+namespace kit
+{
+namespace
+{
+
+// The taps padded to 32 with a leading zero, so the sum splits into four
+// blocks of eight that vectorise.
+constexpr std::array<float, 32> makePaddedTaps()
+{
+    std::array<float, 32> taps {};
+    for (size_t i = 0; i < kOscDecimatorTaps.size(); ++i)
+        taps[i + 1] = kOscDecimatorTaps[i];
+    return taps;
+}
+
+constexpr auto kPaddedTaps = makePaddedTaps();
+
+} // namespace
+
+float OscHistory::decimate() noexcept
+{
+    const float* window = samples.data() + kSubSamples;
+    float partial[8] {};
+    for (int block = 0; block < 32; block += 8)
+        for (int l = 0; l < 8; ++l)
+            partial[l] += kPaddedTaps[static_cast<size_t> (block + l)] * window[block + l];
+
+    std::copy (samples.begin() + kSubSamples, samples.end(), samples.begin());
+
+    return ((partial[0] + partial[4]) + (partial[1] + partial[5])) + ((partial[2] + partial[6]) + (partial[3] + partial[7]));
+}
+
+} // namespace kit

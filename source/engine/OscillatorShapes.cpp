@@ -1,0 +1,247 @@
+#include "OscillatorShapes.h"
+
+#include "SimdLanes.h"
+
+namespace kit
+{
+namespace
+{
+
+constexpr double kTriangleScale = 0.8105694;
+constexpr double kUpperHarmonicScale = 0.72;
+constexpr int kMaxTriangleHarmonics = 16;
+
+// Signed weight of odd harmonic k = 2j + 1: +1/k^2 for k = 1, 5, 9, ...,
+// -1/k^2 for k = 3, 7, 11, ...; 11 and above softened by 0.72.
+constexpr double harmonicWeight (int j)
+{
+    const int k = 2 * j + 1;
+    const double sign = (j % 2 == 0) ? 1.0 : -1.0;
+    const double soften = k >= 11 ? kUpperHarmonicScale : 1.0;
+    return sign * soften / (static_cast<double> (k) * k);
+}
+
+// The harmonics are summed in two independent chains, k = 1, 5, 9, ... and
+// k = 3, 7, 11, ..., so two dependency chains of eight steps replace one of
+// sixteen.
+constexpr std::array<float, kMaxTriangleHarmonics / 2> makeChainWeights (int first)
+{
+    std::array<float, kMaxTriangleHarmonics / 2> weights {};
+    for (int m = 0; m < kMaxTriangleHarmonics / 2; ++m)
+        weights[static_cast<size_t> (m)] = static_cast<float> (kTriangleScale * harmonicWeight (2 * m + first));
+    return weights;
+}
+
+constexpr auto kWeightsFrom1 = makeChainWeights (0); // k = 4m + 1
+constexpr auto kWeightsFrom3 = makeChainWeights (1); // k = 4m + 3
+
+// Scalar and four-lane versions share one template; these give both types
+// the same spelling for constants and per-lane choices.
+template <typename T> T splat (float x) noexcept;
+template <> float splat<float> (float x) noexcept { return x; }
+template <> lanes::Float4 splat<lanes::Float4> (float x) noexcept { return lanes::broadcast (x); }
+
+float choose (bool mask, float a, float b) noexcept { return mask ? a : b; }
+lanes::Float4 choose (lanes::Mask4 mask, lanes::Float4 a, lanes::Float4 b) noexcept { return lanes::select (mask, a, b); }
+
+// Sum over the harmonics of w_k sin (k theta), theta = 2 pi phase. Each
+// harmonic is reached by rotating the previous one of its chain by
+// e^(4 i theta). A rotation by a unit complex number lets rounding errors
+// grow only linearly with the step count; a three-term Chebyshev recurrence
+// grows them quadratically where |cos 4 theta| is near 1, which is at the
+// triangle's peaks. count1 and count3 are each lane's number of terms in the
+// two chains; terms is the largest count1 of all lanes.
+template <typename T>
+T triangleRotation (T sine, T cosine, T count1, T count3, int terms) noexcept
+{
+    const T cos2 = cosine * cosine - sine * sine;
+    const T sin2 = splat<T> (2.0f) * sine * cosine;
+    const T cos4 = cos2 * cos2 - sin2 * sin2;
+    const T sin4 = splat<T> (2.0f) * sin2 * cos2;
+
+    T real1 = cosine;
+    T imag1 = sine;
+    T real3 = cosine * cos2 - sine * sin2;
+    T imag3 = cosine * sin2 + sine * cos2;
+    const T zero = splat<T> (0.0f);
+    T sum1 = zero;
+    T sum3 = zero;
+
+    for (int m = 0; m < terms; ++m)
+    {
+        const T index = splat<T> (static_cast<float> (m));
+        sum1 = sum1 + choose (index < count1, splat<T> (kWeightsFrom1[static_cast<size_t> (m)]), zero) * imag1;
+        sum3 = sum3 + choose (index < count3, splat<T> (kWeightsFrom3[static_cast<size_t> (m)]), zero) * imag3;
+        const T nextReal1 = real1 * cos4 - imag1 * sin4;
+        imag1 = real1 * sin4 + imag1 * cos4;
+        real1 = nextReal1;
+        const T nextReal3 = real3 * cos4 - imag3 * sin4;
+        imag3 = real3 * sin4 + imag3 * cos4;
+        real3 = nextReal3;
+    }
+
+    return sum1 + sum3;
+}
+
+// triangleHarmonicCount for four lanes, as whole numbers in float lanes.
+lanes::Float4 harmonicCounts (lanes::Float4 increments) noexcept
+{
+    const auto magnitude = lanes::absolute (increments);
+    const auto limit = lanes::broadcast (0.5f) / lanes::select (magnitude > lanes::broadcast (1.0e-9f), magnitude, lanes::broadcast (1.0e-9f));
+    const auto highest = lanes::truncate (lanes::minimum (limit, lanes::broadcast (31.0f)));
+    const auto counts = lanes::truncate ((highest + lanes::broadcast (1.0f)) * lanes::broadcast (0.5f));
+    return lanes::select (limit < lanes::broadcast (1.0f), lanes::broadcast (0.0f), counts);
+}
+
+void triangleLanes (const float* phases, const float* increments, float* out) noexcept
+{
+    const auto countsLow = harmonicCounts (lanes::load (increments));
+    const auto countsHigh = harmonicCounts (lanes::load (increments + 4));
+    const auto most = lanes::select (countsLow > countsHigh, countsLow, countsHigh);
+    const int terms = (static_cast<int> (std::max (std::max (most[0], most[1]), std::max (most[2], most[3]))) + 1) / 2;
+
+    const auto half = lanes::broadcast (0.5f);
+    const auto one = lanes::broadcast (1.0f);
+    for (int l = 0; l < kSubSamples; l += 4)
+    {
+        const auto counts = l == 0 ? countsLow : countsHigh;
+        const auto phase = lanes::load (phases + l);
+        lanes::store (out + l, triangleRotation (lanes::sinTurns (phase), lanes::cosTurns (phase),
+                                                 lanes::truncate ((counts + one) * half), lanes::truncate (counts * half), terms));
+    }
+}
+
+} // namespace
+
+float triangleDirect (float phase, float increment) noexcept
+{
+    const int harmonics = triangleHarmonicCount (increment);
+    const double theta = 2.0 * 3.14159265358979323846 * static_cast<double> (phase);
+    double sum = 0.0;
+
+    for (int j = 0; j < harmonics; ++j)
+        sum += harmonicWeight (j) * std::sin ((2 * j + 1) * theta);
+
+    return static_cast<float> (sum * kTriangleScale);
+}
+
+float triangleFast (float phase, float increment) noexcept
+{
+    const int harmonics = triangleHarmonicCount (increment);
+    return triangleRotation (sinTurns (phase), cosTurns (phase), static_cast<float> ((harmonics + 1) / 2),
+                             static_cast<float> (harmonics / 2), (harmonics + 1) / 2);
+}
+
+float oscillatorSample (int wave, float phase, float increment) noexcept
+{
+    switch (wave)
+    {
+        case 0:
+            return polyBlepSquare (phase, increment);
+        case 1:
+#if KIT_LITERAL_TRIANGLE
+            return triangleDirect (phase, increment);
+#else
+            return triangleFast (phase, increment);
+#endif
+        default:
+            return sinTurns (phase);
+    }
+}
+
+void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept
+{
+    switch (wave)
+    {
+        case 0:
+            for (int l = 0; l < kSubSamples; l += 4)
+            {
+                const auto dt = lanes::minimum (lanes::absolute (lanes::load (increments + l)), lanes::broadcast (0.5f));
+                lanes::store (out + l, lanes::polyBlepSquare (lanes::load (phases + l), dt, lanes::broadcast (1.0f) / dt));
+            }
+            break;
+        case 1:
+#if KIT_LITERAL_TRIANGLE
+            for (int l = 0; l < kSubSamples; ++l)
+                out[l] = triangleDirect (phases[l], increments[l]);
+#else
+            triangleLanes (phases, increments, out);
+#endif
+            break;
+        default:
+            for (int l = 0; l < kSubSamples; l += 4)
+                lanes::store (out + l, lanes::sinTurns (lanes::load (phases + l)));
+            break;
+    }
+}
+
+float metalSample (std::array<float, 6>& phases, float increment) noexcept
+{
+    float sum = 0.0f;
+    for (size_t k = 0; k < phases.size(); ++k)
+    {
+        const float inc = kMetalPartialRatios[k] * increment;
+        phases[k] += inc;
+        if (phases[k] >= 1.0f)
+            phases[k] -= 1.0f;
+        sum += polyBlepSquareWithWidth (phases[k], std::clamp (inc, 0.0f, 0.5f));
+    }
+    return sum * (1.0f / 3.0f);
+}
+
+void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
+{
+    // Lanes are the partials (two groups of four, the last two silent),
+    // stepped through the sub-samples in order, so each phase sees exactly
+    // the additions and wraps of the one-at-a-time rule.
+    float phase[8] {}, inc[8] {};
+    for (size_t k = 0; k < phases.size(); ++k)
+    {
+        phase[k] = phases[k];
+        inc[k] = kMetalPartialRatios[k] * increment;
+    }
+
+    const auto zero = lanes::broadcast (0.0f);
+    const auto one = lanes::broadcast (1.0f);
+    const auto half = lanes::broadcast (0.5f);
+    const auto stepsLow = lanes::load (inc);
+    const auto stepsHigh = lanes::load (inc + 4);
+    const auto widthLow = lanes::minimum (lanes::select (stepsLow > zero, stepsLow, zero), half);
+    const auto widthHigh = lanes::minimum (lanes::select (stepsHigh > zero, stepsHigh, zero), half);
+    const auto inverseLow = one / widthLow;
+    const auto inverseHigh = one / widthHigh;
+    auto low = lanes::load (phase);
+    auto high = lanes::load (phase + 4);
+
+    for (int j = 0; j < kSubSamples; ++j)
+    {
+        const auto advancedLow = low + stepsLow;
+        const auto advancedHigh = high + stepsHigh;
+        low = lanes::select (advancedLow >= one, advancedLow - one, advancedLow);
+        high = lanes::select (advancedHigh >= one, advancedHigh - one, advancedHigh);
+        const auto squareLow = lanes::polyBlepSquare (low, widthLow, inverseLow);
+        const auto squareHigh = lanes::polyBlepSquare (high, widthHigh, inverseHigh);
+        out[j] = (squareLow[0] + squareLow[1] + squareLow[2] + squareLow[3] + squareHigh[0] + squareHigh[1]) * (1.0f / 3.0f);
+    }
+
+    lanes::store (phase, low);
+    lanes::store (phase + 4, high);
+    for (size_t k = 0; k < phases.size(); ++k)
+        phases[k] = phase[k];
+}
+
+void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
+{
+    for (size_t k = 0; k < phases.size(); ++k)
+    {
+        const float inc = kMetalPartialRatios[k] * increment;
+        for (int j = 0; j < kSubSamples; ++j)
+        {
+            phases[k] += inc;
+            if (phases[k] >= 1.0f)
+                phases[k] -= 1.0f;
+        }
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace kit::lanes
+{
+
+// Four float lanes as a compiler vector type (GCC and Clang): the operators
+// map to SSE or NEON instructions without tying the code to one instruction
+// set. Four wide because that is what every target has natively (wider
+// generic vectors are split, and their comparisons fall back to scalar code
+// where no wide unit exists). Selections are done with bit masks because
+// vector conditionals differ between compilers.
+using Float4 = float __attribute__ ((vector_size (16)));
+using Mask4 = std::int32_t __attribute__ ((vector_size (16)));
+
+inline Float4 broadcast (float x) noexcept
+{
+    return Float4 { x, x, x, x };
+}
+
+inline Float4 load (const float* source) noexcept
+{
+    Float4 v;
+    std::memcpy (&v, source, sizeof (v));
+    return v;
+}
+
+inline void store (float* destination, Float4 v) noexcept
+{
+    std::memcpy (destination, &v, sizeof (v));
+}
+
+// mask ? a : b, lane by lane (mask lanes are all ones or all zeros).
+inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
+{
+    return reinterpret_cast<Float4> ((reinterpret_cast<Mask4> (a) & mask) | (reinterpret_cast<Mask4> (b) & ~mask));
+}
+
+inline Float4 absolute (Float4 v) noexcept
+{
+    return reinterpret_cast<Float4> (reinterpret_cast<Mask4> (v) & Mask4 { 0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff });
+}
+
+inline Float4 minimum (Float4 a, Float4 b) noexcept
+{
+    return select (a < b, a, b);
+}
+
+// sinTurns for four lanes, with the same arithmetic as the scalar version.
+inline Float4 sinTurns (Float4 turns) noexcept
+{
+    const Float4 one = broadcast (1.0f);
+    const Float4 half = broadcast (0.5f);
+    const Float4 quarter = broadcast (0.25f);
+    Float4 r = select (turns > half, turns - one, turns);
+    r = select (r > quarter, half - r, r);
+    r = select (r < -quarter, -half - r, r);
+    const Float4 r2 = r * r;
+    return r * (6.283185307179586f + r2 * (-41.341702240399755f + r2 * (81.60524927607504f + r2 * (-76.70585975306136f + r2 * (42.058693944897634f + r2 * (-15.094642576822984f + r2 * 3.8199525848482803f))))));
+}
+
+// cosTurns for four lanes, with the same arithmetic as the scalar version.
+inline Float4 cosTurns (Float4 turns) noexcept
+{
+    const Float4 one = broadcast (1.0f);
+    const Float4 half = broadcast (0.5f);
+    Float4 r = absolute (select (turns > half, turns - one, turns));
+    const Mask4 far = r > broadcast (0.25f);
+    r = select (far, half - r, r);
+    const Float4 r2 = r * r;
+    const Float4 c = one + r2 * (-19.739208802178716f + r2 * (64.93939402266828f + r2 * (-85.45681720669371f + r2 * (60.24464137187664f + r2 * (-26.426256783374388f + r2 * (7.903536371318465f + r2 * -1.7143907110886711f))))));
+    return select (far, -c, c);
+}
+
+inline Float4 truncate (Float4 v) noexcept
+{
+    return __builtin_convertvector (__builtin_convertvector (v, Mask4), Float4);
+}
+
+// The PolyBLEP correction of polyBlep() for four lanes, given 1 / dt
+// (every caller reuses one reciprocal for several corrections).
+inline Float4 polyBlep (Float4 t, Float4 dt, Float4 inverseDt) noexcept
+{
+    const Float4 one = broadcast (1.0f);
+    const Float4 rising = t * inverseDt;
+    const Float4 falling = (t - one) * inverseDt;
+    const Float4 head = 2.0f * rising - rising * rising - one;
+    const Float4 tail = falling * falling + 2.0f * falling + one;
+    return select (t < dt, head, select (t > one - dt, tail, broadcast (0.0f)));
+}
+
+// polyBlepSquareWithWidth for four lanes.
+inline Float4 polyBlepSquare (Float4 phase, Float4 dt, Float4 inverseDt) noexcept
+{
+    const Float4 one = broadcast (1.0f);
+    const Float4 half = broadcast (0.5f);
+    const Float4 naive = select (phase < half, one, -one);
+    const Float4 shifted = select (phase + half >= one, phase - half, phase + half);
+    return naive + polyBlep (phase, dt, inverseDt) - polyBlep (shifted, dt, inverseDt);
+}
+
+} // namespace kit::lanes

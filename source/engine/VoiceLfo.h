@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+
+namespace kit
+{
+
+// A voice's low-frequency oscillator: free-running in hertz, or locked to the
+// host tempo in one of the eight note divisions, either following the song
+// position or restarted by each hit. It only produces the -1..1 output; which
+// voice parameter it moves is the voice's business.
+class VoiceLfo
+{
+public:
+    void setSampleRate (double newSampleRate) noexcept { sampleRate = newSampleRate; }
+    void setTempo (double bpm) noexcept { tempo = std::max (bpm, 1.0); }
+    void setShape (float newRate, int newWave, bool newSync, bool newRetrigger) noexcept;
+
+    // One sample forward; beatPosition is this sample's song position in beats.
+    void advance (double beatPosition) noexcept;
+    // Phase back to 0 (a new held value for sample-and-hold).
+    void restart() noexcept;
+
+    float output() const noexcept { return value; }
+    bool retriggers() const noexcept { return retrigger; }
+
+private:
+    void refreshOutput() noexcept;
+    void drawHeldValue() noexcept { held = 2.0f * random.nextFloat() - 1.0f; }
+    double divisionBeats() noexcept;
+
+    double sampleRate = 44100.0;
+    double tempo = 120.0;
+    float rate = 1.0f;
+    int wave = 0;
+    bool sync = false;
+    bool retrigger = false;
+
+    double phase = 0.0;
+    float value = 0.0f;
+    float held = 0.0f;
+    std::int64_t lastCycle = 0;
+    bool lastCycleValid = false;
+
+    // Finding the division costs eight logarithms, so it is redone only when
+    // the rate changes.
+    float divisionRate = -1.0f;
+    double beatsPerCycle = 1.0;
+
+    juce::Random random { 0x4c464f };
+};
+
+} // namespace kit

@@ -1,0 +1,181 @@
+// The fast oscillator and math routines against their direct formulas on
+// random inputs. Tolerances are a few float ulps of the output scale: the
+// inputs are exact floats and both sides differ only in rounding.
+
+#include "FastMath.h"
+#include "KitVoice.h"
+#include "EnginePatch.h"
+#include "OscillatorShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace
+{
+
+// The square as written: PolyBLEP corrections with t / dt, in double. The
+// half-cycle shift is taken on the float phase grid, as any float phase
+// would be; what is compared is everything after it.
+double directSquare (float phase, float increment)
+{
+    const double p = phase;
+    const double dt = std::min (static_cast<double> (std::abs (increment)), 0.5);
+    const auto blep = [dt] (double t)
+    {
+        if (t < dt)
+        {
+            const double x = t / dt;
+            return 2.0 * x - x * x - 1.0;
+        }
+        if (t > 1.0 - dt)
+        {
+            const double x = (t - 1.0) / dt;
+            return x * x + 2.0 * x + 1.0;
+        }
+        return 0.0;
+    };
+    double value = p < 0.5 ? 1.0 : -1.0;
+    if (dt > 0.0)
+    {
+        const double shifted = phase >= 0.5f ? static_cast<double> (phase - 0.5f) : static_cast<double> (phase + 0.5f);
+        value += blep (p) - blep (shifted);
+    }
+    return value;
+}
+
+} // namespace
+
+TEST (FastMath, SineAndCosineOfTurnsMatchLibrary)
+{
+    std::mt19937 rng (1);
+    std::uniform_real_distribution<float> turns (-0.5f, 1.5f);
+    double worstSine = 0.0, worstCosine = 0.0;
+    for (int i = 0; i < 200000; ++i)
+    {
+        const float p = turns (rng);
+        const double angle = 2.0 * M_PI * static_cast<double> (p);
+        worstSine = std::max (worstSine, std::abs (kit::sinTurns (p) - std::sin (angle)));
+        worstCosine = std::max (worstCosine, std::abs (kit::cosTurns (p) - std::cos (angle)));
+    }
+    // Four ulps at 1.0.
+    EXPECT_LT (worstSine, 2.4e-7);
+    EXPECT_LT (worstCosine, 2.4e-7);
+}
+
+TEST (FastMath, Exp2AndTanhMatchLibrary)
+{
+    std::mt19937 rng (2);
+    std::uniform_real_distribution<float> exponent (-40.0f, 40.0f);
+    std::uniform_real_distribution<float> argument (-12.0f, 12.0f);
+    double worstExp2 = 0.0, worstTanh = 0.0;
+    for (int i = 0; i < 200000; ++i)
+    {
+        const float x = exponent (rng);
+        const double exact = std::exp2 (static_cast<double> (x));
+        worstExp2 = std::max (worstExp2, std::abs (kit::fastExp2 (x) - exact) / exact);
+
+        const float y = (i % 2 == 0) ? argument (rng) : argument (rng) / 40.0f;
+        const double exactTanh = std::tanh (static_cast<double> (y));
+        worstTanh = std::max (worstTanh, std::abs (kit::fastTanh (y) - exactTanh) / std::max (std::abs (exactTanh), 1.0e-3));
+    }
+    // exp2: a few ulps relative. tanh: the 1 - 2 / (e + 1) form loses two
+    // bits to cancellation just above 0.25, so eight ulps relative.
+    EXPECT_LT (worstExp2, 4.0e-7);
+    EXPECT_LT (worstTanh, 1.0e-6);
+}
+
+TEST (OscillatorShapes, HarmonicLimitFollowsIncrement)
+{
+    struct Case { float increment; int harmonics; };
+    // Odd harmonics k <= min (0.5 / |increment|, 31).
+    const Case cases[] = {
+        { 0.0f, 16 }, { 1.0e-6f, 16 }, { 0.5f / 31.5f, 16 }, { 0.5f / 30.5f, 15 }, { 0.5f / 7.5f, 4 },
+        { 0.5f / 6.5f, 3 }, { 0.25f, 1 }, { 0.5f, 1 }, { -0.5f, 1 }, { 0.6f, 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (kit::triangleHarmonicCount (c.increment), c.harmonics) << c.increment;
+}
+
+TEST (OscillatorShapes, FastTriangleMatchesHarmonicSum)
+{
+    std::mt19937 rng (3);
+    std::uniform_real_distribution<float> phase (0.0f, 1.0f);
+    std::uniform_real_distribution<float> logIncrement (-14.0f, 0.0f);
+    double worstScalar = 0.0, worstLanes = 0.0;
+
+    for (int i = 0; i < 20000; ++i)
+    {
+        float phases[kit::kSubSamples], increments[kit::kSubSamples], lanes[kit::kSubSamples];
+        for (int l = 0; l < kit::kSubSamples; ++l)
+        {
+            phases[l] = phase (rng);
+            // Spread over every harmonic count, both signs (FM can run VCO2 backwards).
+            increments[l] = std::exp2 (logIncrement (rng)) * (l % 3 == 0 ? -1.0f : 1.0f);
+        }
+        kit::oscillatorLanes (kit::kWaveTriangle, phases, increments, lanes);
+        for (int l = 0; l < kit::kSubSamples; ++l)
+        {
+            const double direct = kit::triangleDirect (phases[l], increments[l]);
+            worstScalar = std::max (worstScalar, std::abs (kit::triangleFast (phases[l], increments[l]) - direct));
+            worstLanes = std::max (worstLanes, std::abs (lanes[l] - direct));
+        }
+    }
+    // Sixteen rounded terms and eight rotations per chain: a handful of ulps
+    // of full scale, what summing the terms in float would give as well.
+    EXPECT_LT (worstScalar, 4.8e-7);
+    EXPECT_LT (worstLanes, 4.8e-7);
+}
+
+TEST (OscillatorShapes, SquareAndSineLanesMatchDirectFormulas)
+{
+    std::mt19937 rng (4);
+    std::uniform_real_distribution<float> phase (0.0f, 1.0f);
+    std::uniform_real_distribution<float> increment (-0.7f, 0.7f);
+    double worstSquare = 0.0, worstSine = 0.0;
+    for (int i = 0; i < 20000; ++i)
+    {
+        float phases[kit::kSubSamples], increments[kit::kSubSamples], square[kit::kSubSamples], sine[kit::kSubSamples];
+        for (int l = 0; l < kit::kSubSamples; ++l)
+        {
+            phases[l] = phase (rng);
+            increments[l] = i % 4 == 0 ? 0.0f : increment (rng);
+        }
+        kit::oscillatorLanes (kit::kWaveSquare, phases, increments, square);
+        kit::oscillatorLanes (kit::kWaveSine, phases, increments, sine);
+        for (int l = 0; l < kit::kSubSamples; ++l)
+        {
+            worstSquare = std::max (worstSquare, std::abs (square[l] - directSquare (phases[l], increments[l])));
+            worstSine = std::max (worstSine, std::abs (sine[l] - std::sin (2.0 * M_PI * phases[l])));
+            EXPECT_EQ (KitVoice::renderOscillatorSample (kit::kWaveSquare, phases[l], increments[l]), square[l]);
+        }
+    }
+    EXPECT_LT (worstSquare, 1.0e-6);
+    EXPECT_LT (worstSine, 2.4e-7);
+}
+
+TEST (OscillatorShapes, MetalFrameMatchesSubSampleByStep)
+{
+    std::mt19937 rng (5);
+    std::uniform_real_distribution<float> phase (0.0f, 1.0f);
+    std::uniform_real_distribution<float> increment (0.0f, 0.26f);
+    for (int i = 0; i < 5000; ++i)
+    {
+        std::array<float, 6> framePhases, stepPhases, advancedPhases;
+        for (auto& p : framePhases)
+            p = phase (rng);
+        stepPhases = advancedPhases = framePhases;
+        const float inc = i % 10 == 0 ? 0.0f : increment (rng);
+
+        float frame[kit::kSubSamples];
+        kit::metalLanes (framePhases, inc, frame);
+        kit::advanceMetalPhases (advancedPhases, inc);
+        for (int j = 0; j < kit::kSubSamples; ++j)
+            ASSERT_NEAR (frame[j], KitVoice::renderMetalSample (stepPhases, inc), 1.0e-6f);
+
+        // The silent path keeps the partials exactly where rendering leaves them.
+        EXPECT_EQ (framePhases, stepPhases);
+        EXPECT_EQ (advancedPhases, stepPhases);
+    }
+}
