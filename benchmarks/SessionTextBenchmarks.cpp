@@ -1,0 +1,95 @@
+// Writing and reading the session text of the largest kit there can be:
+// every step of every voice in every pattern trigged, accented and locked
+// (all three macros, the pan and all forty engine controls). The host saves
+// this text with the project and the processor writes it to notice session
+// changes, so its cost bounds both. Reported per round trip, with the size
+// of the text as a counter.
+
+#include "KitState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+
+kit::KitState everyStepLocked()
+{
+    kit::KitState kit;
+    for (int p = 0; p < kit::kPatternCount; ++p)
+        for (int v = 0; v < kit::kVoiceCount; ++v)
+            for (int s = 0; s < kit::kStepCount; ++s)
+            {
+                // Positions that differ per step, as hand-set locks do, so
+                // the numbers carry their full six digits.
+                const float position = static_cast<float> ((p * 131 + v * 37 + s * 11) % 997) / 997.0f;
+                kit::StepContent content;
+                content.trig = true;
+                content.accent = true;
+                content.macroLocked = { true, true, true };
+                content.macroValues = { position, 1.0f - position, 0.5f * position };
+                content.panLocked = true;
+                content.pan = 2.0f * position - 1.0f;
+                for (int c = 0; c < kit::controls::kEngineControlCount; ++c)
+                {
+                    const auto& row = kit::controls::kEngineControls[c];
+                    content.engineLocked[c] = true;
+                    content.engineValues[c] = static_cast<float> (row.minimum + (row.maximum - row.minimum) * position);
+                }
+                kit.setStepContent (p, v, s, content);
+            }
+    return kit;
+}
+
+void reportText (benchmark::State& state, const std::string& text)
+{
+    state.counters["text_bytes"] = static_cast<double> (text.size());
+    state.SetBytesProcessed (static_cast<std::int64_t> (state.iterations()) * static_cast<std::int64_t> (text.size()));
+}
+
+void BM_SessionTextWrite (benchmark::State& state)
+{
+    const kit::KitState kit = everyStepLocked();
+    std::string text;
+    for (auto _ : state)
+    {
+        text = kit.serialize();
+        benchmark::DoNotOptimize (text.data());
+    }
+    reportText (state, text);
+}
+
+void BM_SessionTextRead (benchmark::State& state)
+{
+    const std::string text = everyStepLocked().serialize();
+    kit::KitState kit;
+    for (auto _ : state)
+    {
+        const bool accepted = kit.deserialize (text);
+        benchmark::DoNotOptimize (accepted);
+    }
+    reportText (state, text);
+}
+
+void BM_SessionTextRoundTrip (benchmark::State& state)
+{
+    const kit::KitState original = everyStepLocked();
+    kit::KitState restored;
+    std::string text;
+    for (auto _ : state)
+    {
+        text = original.serialize();
+        const bool accepted = restored.deserialize (text);
+        benchmark::DoNotOptimize (accepted);
+    }
+    if (! restored.deserialize (original.serialize()) || restored.serialize() != text)
+        state.SkipWithError ("the full kit did not survive its session text");
+    reportText (state, text);
+}
+
+BENCHMARK (BM_SessionTextWrite)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SessionTextRead)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_SessionTextRoundTrip)->Unit (benchmark::kMicrosecond);
+
+} // namespace
