@@ -6,6 +6,20 @@
 
 namespace kit
 {
+namespace
+{
+
+// Scrambles a cycle number into a generator seed, so neighbouring cycles get
+// unrelated values.
+juce::int64 seedForCycle (std::int64_t cycle) noexcept
+{
+    auto z = static_cast<std::uint64_t> (cycle) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<juce::int64> (z ^ (z >> 31));
+}
+
+} // namespace
 
 void VoiceLfo::setShape (float newRate, int newWave, bool newSync, bool newRetrigger) noexcept
 {
@@ -30,14 +44,20 @@ void VoiceLfo::advance (double beatPosition) noexcept
     if (sync && ! retrigger)
     {
         // Locked to the song position: the same position always gives the
-        // same phase, and sample-and-hold draws once per cycle of the song.
-        const double cycles = beatPosition / divisionBeats();
+        // same phase, and sample-and-hold draws once per cycle of the song,
+        // from a generator seeded by the cycle number, so a looped passage
+        // holds the same values on every pass.
+        const double position = beatPosition / divisionBeats();
+        const double cycles = std::isfinite (position) ? position : 0.0;
         const double cycleFloor = std::floor (cycles);
         phase = cycles - cycleFloor;
 
         const auto cycle = static_cast<std::int64_t> (cycleFloor);
         if (wave == kLfoSampleHold && (! lastCycleValid || cycle != lastCycle))
+        {
+            random.setSeed (seedForCycle (cycle));
             drawHeldValue();
+        }
         lastCycle = cycle;
         lastCycleValid = true;
     }
