@@ -31,8 +31,13 @@ run_ctest build
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
-cmake --build build-asan --target kit-model-tests kit-engine-tests
+cmake --build build-asan --target kit-model-tests kit-engine-tests kit-threading-tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
+
+echo "== Thread hand-over tests under ThreadSanitizer"
+bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
+cmake --build build-tsan --target kit-threading-tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan
 
 echo "== Fuzzing"
 fuzz_status=0

@@ -1,17 +1,26 @@
 #include "PluginProcessor.h"
 
-KitProcessor::KitProcessor() : AudioProcessor (busLayout()) {}
+namespace kit
+{
+const char* const kDirectOutputNames[kVoiceCount] = { "TM 01", "TM 02", "TM 03", "TM 04", "TM 05", "TM 06", "TM 07", "TM 08" };
+}
+
+KitProcessor::KitProcessor() : AudioProcessor (busLayout())
+{
+    resetVoiceRuntime (sampleRate);
+    // The host may render before it ever touches the kit: give it the initial kit.
+    publishSnapshot();
+}
+
 KitProcessor::~KitProcessor() = default;
 
 juce::AudioProcessor::BusesProperties KitProcessor::busLayout()
 {
     auto props = BusesProperties().withOutput ("MAIN", juce::AudioChannelSet::stereo(), true);
-    for (int v = 0; v < 8; ++v)
-        props = props.withOutput (juce::String::formatted ("TM %02d", v + 1), juce::AudioChannelSet::mono(), true);
+    for (const char* name : kit::kDirectOutputNames)
+        props = props.withOutput (name, juce::AudioChannelSet::mono(), true);
     return props;
 }
-
-void KitProcessor::prepareToPlay (double, int) {}
 
 bool KitProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
@@ -23,9 +32,52 @@ bool KitProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
     return true;
 }
 
-void KitProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void KitProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
 {
-    buffer.clear();
+    sampleRate = newSampleRate;
+    transport.internalPosition = 0.0;
+    transport.stepPosition.store (SequencerState::kNoStep, std::memory_order_relaxed);
+
+    masterBus.prepare (sampleRate, maximumBlockSize, readMasterKnobs());
+    resetVoiceRuntime (sampleRate);
+
+    transport.hostWasPlaying = false;
+    transport.rewindChain();
+    stepAuditions.clear();
+    voiceAuditions.clear();
+}
+
+void KitProcessor::resetVoiceRuntime (double rate)
+{
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+        kit::resetVoiceChannel (voices[static_cast<size_t> (v)], filters[static_cast<size_t> (v)], runtimes[static_cast<size_t> (v)], rate);
+}
+
+void KitProcessor::reset()
+{
+    resetVoiceRuntime (sampleRate > 1.0 ? sampleRate : 44100.0);
+    masterBus.resetGlue (readMasterKnobs().glue);
+}
+
+kit::MasterBus::Knobs KitProcessor::readMasterKnobs() const
+{
+    kit::MasterBus::Knobs knobs;
+    knobs.glue = std::clamp (readHandle (handles.glue, 0.0f), 0.0f, 100.0f);
+    knobs.drive = readHandle (handles.drive, 0.0f);
+    knobs.outputGain = handles.output != nullptr ? 1.5f * handles.output->load (std::memory_order_relaxed) : 1.05f;
+    return knobs;
+}
+
+void KitProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    renderBlock (buffer, midi);
+}
+
+int KitProcessor::voiceHitCount (int voice) const
+{
+    if (static_cast<unsigned> (voice) >= static_cast<unsigned> (kit::kVoiceCount))
+        return 0;
+    return hitCounters[static_cast<size_t> (voice)].load (std::memory_order_acquire);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -6,15 +6,27 @@ namespace kithost
 {
 namespace
 {
+// Messages of every kind with random contents: any status byte, data bytes
+// outside 0..127, odd system messages and sysex. Each message keeps the
+// length its status byte announces, because the VST3 event list a host
+// builds carries whole events, not a raw byte stream.
 void addGarbage (juce::MidiBuffer& midi, juce::Random& random, int count, int numSamples)
 {
     for (int i = 0; i < count; ++i)
     {
-        juce::uint8 bytes[3];
+        juce::uint8 bytes[16];
         for (auto& b : bytes)
             b = static_cast<juce::uint8> (random.nextInt (256));
-        const int length = 1 + random.nextInt (3);
-        // Sample positions may also be out of the block, as a careless host sends them.
+        bytes[0] = static_cast<juce::uint8> (0x80 + random.nextInt (0x80));
+        int length = juce::MidiMessage::getMessageLengthFromFirstByte (bytes[0]);
+        if (bytes[0] == 0xf0)
+        {
+            length = 3 + random.nextInt (12);
+            for (int b = 1; b < length - 1; ++b)
+                bytes[b] &= 0x7f;
+            bytes[length - 1] = 0xf7;
+        }
+        // Sample positions may also lie outside the block, as a careless host sends them.
         midi.addEvent (bytes, length, random.nextInt (numSamples * 2 + 1) - numSamples / 2);
     }
 }

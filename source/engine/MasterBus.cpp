@@ -1,0 +1,100 @@
+#include "MasterBus.h"
+
+#include <cmath>
+
+namespace kit
+{
+
+float TwoStageGlueCompressor::stageAAmount (float glue) noexcept
+{
+    return std::clamp (2.0f * glue, 0.0f, 100.0f);
+}
+
+float TwoStageGlueCompressor::stageBAmount (float glue) noexcept
+{
+    return std::clamp (2.0f * (std::min (glue, 100.0f) - 50.0f), 0.0f, 150.0f);
+}
+
+void TwoStageGlueCompressor::prepare (double sampleRate, int maximumBlockSize, int numChannels, float glue)
+{
+    const double sr = sampleRate > 1.0 ? sampleRate : 44100.0;
+    const float g = std::clamp (glue, 0.0f, 100.0f);
+    a.prepare (sr, maximumBlockSize, numChannels, stageAAmount (g));
+    b.prepare (sr, maximumBlockSize, numChannels, stageBAmount (g));
+    glueRamp.reset (static_cast<int> (std::floor (0.025 * sr)));
+    glueRamp.setCurrentAndTargetValue (g);
+}
+
+void TwoStageGlueCompressor::reset (float glue)
+{
+    const float g = std::clamp (glue, 0.0f, 100.0f);
+    glueRamp.setCurrentAndTargetValue (g);
+    a.resetState();
+    b.resetState();
+    a.setAmount (stageAAmount (g));
+    b.setAmount (stageBAmount (g));
+}
+
+void TwoStageGlueCompressor::setGlueTarget (float glue)
+{
+    glueRamp.setTargetValue (std::clamp (glue, 0.0f, 100.0f));
+}
+
+void TwoStageGlueCompressor::processSample (float& left, float* right) noexcept
+{
+    const float g = glueRamp.getNextValue();
+    a.setAmount (stageAAmount (g));
+    b.setAmount (stageBAmount (g));
+    a.processSample (left, right);
+    b.processSample (left, right);
+}
+
+float MasterBus::driveNormalisationFor (float drive) noexcept
+{
+    return drive > 0.01f ? 1.0f / std::tanh (1.0f + 7.0f * drive) : 1.0f;
+}
+
+void MasterBus::prepare (double sampleRate, int maximumBlockSize, const Knobs& knobs)
+{
+    compressor.prepare (sampleRate, maximumBlockSize, 2, knobs.glue);
+    const int steps = static_cast<int> (std::floor (0.01 * sampleRate));
+    for (auto* ramp : { &driveGain, &driveNormalisation, &outputGain })
+        ramp->reset (std::max (steps, 0));
+    driveGain.setCurrentAndTargetValue (driveGainFor (knobs.drive));
+    driveNormalisation.setCurrentAndTargetValue (driveNormalisationFor (knobs.drive));
+    outputGain.setCurrentAndTargetValue (knobs.outputGain);
+    driveEngaged = knobs.drive > 0.01f;
+}
+
+void MasterBus::resetGlue (float glue)
+{
+    compressor.reset (glue);
+}
+
+void MasterBus::setTargets (const Knobs& knobs)
+{
+    compressor.setGlueTarget (knobs.glue);
+    driveGain.setTargetValue (driveGainFor (knobs.drive));
+    driveNormalisation.setTargetValue (driveNormalisationFor (knobs.drive));
+    outputGain.setTargetValue (knobs.outputGain);
+    driveEngaged = knobs.drive > 0.01f;
+}
+
+void MasterBus::processSample (float& left, float* right) noexcept
+{
+    compressor.processSample (left, right);
+    const float dg = driveGain.getNextValue();
+    const float dn = driveNormalisation.getNextValue();
+    const float go = outputGain.getNextValue();
+    if (driveEngaged)
+    {
+        left = std::tanh (dg * left) * dn;
+        if (right != nullptr)
+            *right = std::tanh (dg * *right) * dn;
+    }
+    left *= go;
+    if (right != nullptr)
+        *right *= go;
+}
+
+} // namespace kit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ThreeBandGlueCompressor.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+namespace kit
+{
+
+inline constexpr float kDefaultGlue = 0.0f;
+inline constexpr float kDefaultDrive = 0.0f;
+inline constexpr float kDefaultOutput = 0.7f;
+inline constexpr float kDefaultSwing = 0.0f;
+
+// Two glue stages in series driven by one knob (0..100): stage A does the
+// work up to 50, stage B joins above it.
+class TwoStageGlueCompressor
+{
+public:
+    TwoStageGlueCompressor() = default;
+
+    static float stageAAmount (float glue) noexcept;
+    static float stageBAmount (float glue) noexcept;
+
+    void prepare (double sampleRate, int maximumBlockSize, int numChannels, float glue);
+    void reset (float glue);
+    void setGlueTarget (float glue);
+    void processSample (float& left, float* right) noexcept;
+
+    const ThreeBandGlueCompressor& stageA() const noexcept { return a; }
+    const ThreeBandGlueCompressor& stageB() const noexcept { return b; }
+
+private:
+    ThreeBandGlueCompressor a, b;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> glueRamp;
+};
+
+// The main bus after the voices are mixed: glue, then an optional tanh drive
+// normalised so full scale stays full scale, then the output gain.
+class MasterBus
+{
+public:
+    // Raw knob values; a missing host parameter is passed as its fallback.
+    struct Knobs
+    {
+        float glue = 0.0f;
+        float drive = 0.0f;
+        float outputGain = 1.05f; // 1.5 x the output knob
+    };
+
+    void prepare (double sampleRate, int maximumBlockSize, const Knobs& knobs);
+    void resetGlue (float glue);
+    void setTargets (const Knobs& knobs);
+    void processSample (float& left, float* right) noexcept;
+
+    const TwoStageGlueCompressor& glue() const noexcept { return compressor; }
+
+private:
+    static float driveGainFor (float drive) noexcept { return 1.0f + 7.0f * drive; }
+    static float driveNormalisationFor (float drive) noexcept;
+
+    TwoStageGlueCompressor compressor;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> driveGain, driveNormalisation, outputGain;
+    bool driveEngaged = false;
+};
+
+} // namespace kit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+
+namespace kit
+{
+
+// One stage of the main-bus glue: the signal is split into three bands at
+// 98.3 Hz and 1660 Hz, and each band gets a soft-knee, stereo-linked gain
+// reduction whose depth scales with the amount (0..150).
+class ThreeBandGlueCompressor
+{
+public:
+    struct BandSetting
+    {
+        float thresholdDb;
+        double attackSeconds;
+        double releaseSeconds;
+    };
+    static constexpr std::array<BandSetting, 3> kBandSettings { {
+        { -17.57f, 0.042, 0.0875 },
+        { -20.42f, 0.02, 0.07 },
+        { -20.31f, 0.017, 0.035 },
+    } };
+
+    static constexpr float kSlope = 0.415204704f; // 1 - 1/1.71
+    static constexpr float kHalfKneeDb = 10.375f;
+    static constexpr double kPowerSmoothingSeconds = 0.003;
+
+    ThreeBandGlueCompressor();
+
+    void prepare (double sampleRate, int maximumBlockSize, int numChannels, float amount);
+    // Clears the filters and the detectors; the amount stays.
+    void resetState();
+    void setAmount (float newAmount);
+    float getAmount() const noexcept { return amount; }
+
+    // Processes one sample in place; right may be null for a mono bus.
+    void processSample (float& left, float* right) noexcept;
+
+    // Static gain reduction in dB for a level this many dB above the threshold.
+    static float staticReduction (float excessDb) noexcept;
+
+private:
+    struct Band
+    {
+        BandSetting setting;
+        double sampleRate = 44100.0;
+        float power = 0.0f;
+        float reductionDb = 0.0f;
+        float powerCoefficient = 0.0f;
+        float attackCoefficient = 0.0f;
+        float releaseCoefficient = 0.0f;
+    };
+
+    juce::dsp::LinkwitzRileyFilter<float> upperCrossover, lowerCrossover, highAllPass;
+    std::array<Band, 3> bands;
+    float amount = 0.0f;
+    // The make-up gain depends only on the amount; it is cached so a steady
+    // knob costs no power of ten per sample.
+    float makeUpForAmount = -1.0f;
+    float makeUpGain = 1.0f;
+};
+
+} // namespace kit

@@ -1,0 +1,130 @@
+#include "PluginProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// Live host values that moved away from what the kit already holds win over
+// the kit; locked controls and macros keep the step's value.
+void mergeHostValues (kit::EnginePatch& patch, float macros[3], std::uint64_t lockMask, std::uint8_t macroLockBits, int voice,
+                      const kit::HostView& live, const kit::KitSnapshot& snapshot)
+{
+    for (int k = 0; k < kit::kMacroCount; ++k)
+    {
+        if ((macroLockBits & (1u << k)) != 0)
+            continue;
+        const float value = live.macroValues[voice][k];
+        if (std::isnan (value) || std::abs (value - snapshot.host.macroValues[voice][k]) >= 1.0e-6f)
+            macros[k] = std::isnan (value) ? 0.0f : std::clamp (value, 0.0f, 1.0f);
+        else
+            macros[k] = snapshot.macroDefaults[voice][k];
+    }
+
+    for (int i = 0; i < kit::controls::kEngineControlCount; ++i)
+    {
+        if ((lockMask & (std::uint64_t { 1 } << i)) != 0)
+            continue;
+        const auto& control = kit::controls::kEngineControls[i];
+        const float liveValue = live.engineValues[voice][i];
+        const float kitValue = snapshot.host.engineValues[voice][i];
+        if (std::isnan (liveValue) || std::isnan (kitValue) || liveValue != kitValue)
+        {
+            double x = liveValue;
+            if (control.kind == kit::controls::kContinuous)
+            {
+                x = std::clamp (x, control.minimum, control.maximum);
+                if (control.interval > 0.0)
+                    x = std::clamp (control.minimum + std::floor ((x - control.minimum) / control.interval + 0.5) * control.interval,
+                                    control.minimum, control.maximum);
+            }
+            control.set (patch, x);
+        }
+        else
+            control.set (patch, control.get (snapshot.voicePatches[voice]));
+    }
+    kit::sanitiseEnginePatch (patch);
+}
+
+float liveVolumeGain (int voice, const kit::HostView& live, const kit::KitSnapshot& snapshot)
+{
+    if (std::abs (live.volumes[voice] - snapshot.host.volumes[voice]) >= 1.0e-6f)
+        return kit::volumeGain (live.volumes[voice]);
+    return snapshot.volumeGains[voice];
+}
+} // namespace
+
+void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapshot& snapshot, const kit::HostView& hostView)
+{
+    const int v = event.voice;
+    if (static_cast<unsigned> (v) >= static_cast<unsigned> (kit::kVoiceCount))
+        return;
+    auto& runtime = runtimes[static_cast<size_t> (v)];
+
+    runtime.hitPatch = event.patch;
+    runtime.lockMask = event.engineLockMask;
+    runtime.macroLockBits = event.macroLockBits;
+    runtime.panLocked = event.panLocked;
+    runtime.stepPan = event.pan;
+    runtime.followsHost = snapshot.host.followsHost[v];
+    runtime.volumeDetached = false;
+
+    kit::EnginePatch patch = event.patch;
+    float macros[3] = { event.macros[0], event.macros[1], event.macros[2] };
+    if (runtime.followsHost)
+        mergeHostValues (patch, macros, event.engineLockMask, event.macroLockBits, v, hostView, snapshot);
+    macros[2] *= event.velocityScale;
+    std::copy_n (macros, 3, runtime.hitMacros);
+
+    runtime.volume = liveVolumeGain (v, hostView, snapshot);
+
+    kit::startHit (voices[static_cast<size_t> (v)], filters[static_cast<size_t> (v)], runtime, patch, macros, event.accent, sampleRate);
+    resolveHitPan (v, snapshot);
+}
+
+void KitProcessor::resolveHitPan (int v, const kit::KitSnapshot& snapshot)
+{
+    auto& runtime = runtimes[static_cast<size_t> (v)];
+    const float base = runtime.panLocked ? runtime.stepPan : snapshot.pans[v];
+    const float p = std::clamp (base + runtime.capturedLfoPan, -1.0f, 1.0f);
+    if (p != runtime.pan)
+    {
+        const double a = (p + 1.0) * std::numbers::pi / 4.0;
+        runtime.panLeft = static_cast<float> (std::numbers::sqrt2 * std::cos (a));
+        runtime.panRight = static_cast<float> (std::numbers::sqrt2 * std::sin (a));
+        runtime.pan = p;
+    }
+}
+
+void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const kit::HostView& hostView)
+{
+    // A wholesale replacement of the sounds leaves ringing hits as they are
+    // until their next hit.
+    if (snapshot.host.soundSerial != lastSeenSoundSerial)
+    {
+        lastSeenSoundSerial = snapshot.host.soundSerial;
+        for (auto& runtime : runtimes)
+        {
+            runtime.followsHost = false;
+            runtime.volumeDetached = true;
+        }
+    }
+
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+    {
+        auto& runtime = runtimes[static_cast<size_t> (v)];
+        if (! runtime.volumeDetached)
+            runtime.volumeTarget = liveVolumeGain (v, hostView, snapshot);
+        resolveHitPan (v, snapshot);
+
+        if (runtime.followsHost && snapshot.host.followsHost[v])
+        {
+            kit::EnginePatch patch = runtime.hitPatch;
+            float macros[3] = { runtime.hitMacros[0], runtime.hitMacros[1], runtime.hitMacros[2] };
+            mergeHostValues (patch, macros, runtime.lockMask, runtime.macroLockBits, v, hostView, snapshot);
+            const auto settings = kit::applyPerformanceControls (voices[static_cast<size_t> (v)], patch, macros);
+            kit::followChannelSettings (filters[static_cast<size_t> (v)], runtime, settings);
+        }
+    }
+}

@@ -1,0 +1,221 @@
+#include "PluginProcessor.h"
+
+#include <algorithm>
+#include <cmath>
+
+int KitProcessor::collectMidiNotes (const juce::MidiBuffer& midi, int numSamples)
+{
+    int count = 0;
+    for (const auto metadata : midi)
+    {
+        const auto message = metadata.getMessage();
+        if (! message.isNoteOn (false)) // velocity-0 note-ons are note-offs
+            continue;
+        const int note = message.getNoteNumber();
+        lastNote.store (note, std::memory_order_relaxed);
+        noteOnCounter.fetch_add (1, std::memory_order_acq_rel);
+        if (note < 36 || note > 43 || count >= kMaxMidiNotes)
+            continue;
+        midiNotes[static_cast<size_t> (count++)] = { std::clamp (metadata.samplePosition, 0, numSamples - 1), note - 36,
+                                                     static_cast<float> (message.getVelocity()) / 127.0f };
+    }
+    return count;
+}
+
+float KitProcessor::readHandle (const std::atomic<float>* handle, float fallback) const
+{
+    return handle != nullptr ? handle->load (std::memory_order_relaxed) : fallback;
+}
+
+void KitProcessor::readHostView (const kit::KitSnapshot& snapshot)
+{
+    auto readAll = [&]
+    {
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        {
+            for (size_t c = 0; c < kit::controls::kEngineControlCount; ++c)
+                liveHostView.engineValues[v][c] = readHandle (handles.engine[v][c], snapshot.host.engineValues[v][c]);
+            for (size_t k = 0; k < kit::kMacroCount; ++k)
+                liveHostView.macroValues[v][k] = readHandle (handles.macros[v][k], snapshot.host.macroValues[v][k]);
+            liveHostView.volumes[v] = readHandle (handles.volumes[v], snapshot.host.volumes[v]);
+        }
+    };
+    auto useSnapshotCopies = [&]
+    {
+        std::copy_n (&snapshot.host.engineValues[0][0], kit::kVoiceCount * kit::controls::kEngineControlCount, &liveHostView.engineValues[0][0]);
+        std::copy_n (&snapshot.host.macroValues[0][0], kit::kVoiceCount * kit::kMacroCount, &liveHostView.macroValues[0][0]);
+        std::copy_n (snapshot.host.volumes, kit::kVoiceCount, liveHostView.volumes);
+    };
+
+    // While a wholesale rewrite is under way (or began during the reading),
+    // the snapshot's copies are the consistent set that goes with the new sound.
+    const auto serialBefore = parameterHoldSerial.load (std::memory_order_acquire);
+    if (parameterHoldDepth.load (std::memory_order_acquire) > 0)
+    {
+        useSnapshotCopies();
+        return;
+    }
+    readAll();
+    if (parameterHoldSerial.load (std::memory_order_acquire) != serialBefore || parameterHoldDepth.load (std::memory_order_acquire) > 0)
+        useSnapshotCopies();
+}
+
+void KitProcessor::chokeClampedVoices (const kit::KitSnapshot& snapshot)
+{
+    bool clampedVoiceHit = false;
+    bool hitThisSample[kit::kVoiceCount] {};
+    for (int e = 0; e < eventCount; ++e)
+        hitThisSample[events[static_cast<size_t> (e)].voice] = true;
+
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+        clampedVoiceHit = clampedVoiceHit || (snapshot.clamp[v] && hitThisSample[v]);
+    if (! clampedVoiceHit)
+        return;
+
+    for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        if (snapshot.clamp[v] && ! hitThisSample[v] && voices[v].isSounding() && ! runtimes[v].choking)
+        {
+            // The fade starts from wherever the level is; the channel runs it.
+            runtimes[v].chokeTarget = runtimes[v].chokeLevel;
+            runtimes[v].choking = true;
+        }
+}
+
+void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    buffer.clear();
+
+    const int numSamples = buffer.getNumSamples();
+    if (numSamples <= 0)
+        return;
+
+    auto channelOf = [&] (int bus, int channel) -> float*
+    {
+        const auto* b = getBus (false, bus);
+        if (b == nullptr || ! b->isEnabled() || channel >= b->getNumberOfChannels())
+            return nullptr;
+        const int index = getChannelIndexInProcessBlockBuffer (false, bus, channel);
+        return index >= 0 && index < buffer.getNumChannels() ? buffer.getWritePointer (index) : nullptr;
+    };
+    float* mainLeft = channelOf (0, 0);
+    if (mainLeft == nullptr)
+        return;
+    float* mainRight = channelOf (0, 1);
+    float* direct[kit::kVoiceCount] {};
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+        direct[v] = channelOf (v + 1, 0);
+
+    const int noteCount = collectMidiNotes (midi, numSamples);
+
+    // Transport.
+    bool hostPlaying = false;
+    double hostBeats = 0.0;
+    if (auto* head = getPlayHead())
+    {
+        if (const auto position = head->getPosition())
+        {
+            if (const auto bpm = position->getBpm())
+                lastHostTempo = static_cast<float> (*bpm);
+            hostPlaying = position->getIsPlaying();
+            hostBeats = position->getPpqPosition().orFallback (0.0);
+        }
+    }
+    updateTransport (hostPlaying);
+    const bool running = transport.sequencerRunning.load (std::memory_order_relaxed);
+
+    const int voiceAuditionCount = voiceAuditions.drain (drainedVoiceAuditions, kAuditionCapacity);
+    int stepAuditionCount = stepAuditions.drain (drainedStepAuditions, kAuditionCapacity);
+    if (running)
+        stepAuditionCount = static_cast<int> (std::remove_if (drainedStepAuditions.begin(), drainedStepAuditions.begin() + stepAuditionCount,
+                                                              [] (const StepAuditionRequest& r) { return ! r.forced; })
+                                              - drainedStepAuditions.begin());
+
+    const auto& snapshot = publisher.takeNewest();
+    readHostView (snapshot);
+    followHostParameters (snapshot, liveHostView);
+
+    masterBus.setTargets (readMasterKnobs());
+    const double swing = std::clamp (static_cast<double> (readHandle (handles.swing, 0.0f)), 0.0, 1.0);
+    const double swingThreshold = 0.25 * (1.0 + 0.5 * swing);
+
+    for (auto& voice : voices)
+        voice.setTempo (std::max (static_cast<double> (lastHostTempo), 1.0));
+    const int holdLength = static_cast<int> (std::floor (0.01 * sampleRate));
+    const double beatsPerSample = lastHostTempo / (60.0 * sampleRate);
+
+    int nextNote = 0;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double position = advanceBeatPosition (i, hostPlaying, hostBeats, beatsPerSample);
+        for (auto& voice : voices)
+            voice.advanceLfo (transport.lfoClock);
+
+        eventCount = 0;
+        if (i == 0)
+        {
+            for (int a = 0; a < voiceAuditionCount; ++a)
+                addVoiceAuditionEvent (snapshot, drainedVoiceAuditions[static_cast<size_t> (a)]);
+            for (int a = 0; a < stepAuditionCount; ++a)
+            {
+                const auto& r = drainedStepAuditions[static_cast<size_t> (a)];
+                if (static_cast<unsigned> (r.pattern) < kit::kPatternCount && static_cast<unsigned> (r.voice) < kit::kVoiceCount
+                    && static_cast<unsigned> (r.step) < kit::kStepCount)
+                    addStepEvent (snapshot, r.pattern, r.voice, r.step);
+            }
+        }
+
+        if (running)
+        {
+            const int step = stepOfPosition (position, swingThreshold);
+            if (step != transport.stepPosition.load (std::memory_order_relaxed))
+                addSequencerEvents (step, snapshot);
+        }
+
+        for (; nextNote < noteCount && midiNotes[static_cast<size_t> (nextNote)].sample == i; ++nextNote)
+        {
+            const auto& note = midiNotes[static_cast<size_t> (nextNote)];
+            if (! snapshot.isAudible (note.voice))
+                continue;
+            auto& e = events[static_cast<size_t> (eventCount++)];
+            e = TriggerEvent {};
+            e.voice = note.voice;
+            e.patch = snapshot.voicePatches[note.voice];
+            std::copy_n (snapshot.macroDefaults[note.voice], kit::kMacroCount, e.macros);
+            e.velocityScale = note.velocity;
+        }
+
+        if (eventCount > 0)
+        {
+            chokeClampedVoices (snapshot);
+            for (int e = 0; e < eventCount; ++e)
+                triggerVoice (events[static_cast<size_t> (e)], snapshot, liveHostView);
+        }
+
+        float left = 0.0f, right = 0.0f;
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        {
+            auto& runtime = runtimes[v];
+            if (voices[v].isSounding())
+                runtime.holdCounter = holdLength;
+            else if (runtime.holdCounter > 0)
+                --runtime.holdCounter;
+            else
+                continue;
+
+            const float s = kit::renderVoiceChannel (voices[v], filters[v], runtime);
+            if (snapshot.routing[v] == static_cast<std::int32_t> (kit::Output::Direct) && direct[v] != nullptr)
+                direct[v][i] = s;
+            else
+            {
+                left += s * runtime.panLeft;
+                right += s * runtime.panRight;
+            }
+        }
+
+        masterBus.processSample (left, mainRight != nullptr ? &right : nullptr);
+        mainLeft[i] = left;
+        if (mainRight != nullptr)
+            mainRight[i] = right;
+    }
+}

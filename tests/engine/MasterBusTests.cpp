@@ -1,0 +1,193 @@
+#include "MasterBus.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace
+{
+constexpr double kRate = 48000.0;
+
+// Runs a stereo sine (same on both sides) through a prepared bus and returns
+// the RMS of the left output over the second half of the run, after the
+// detectors have settled.
+double settledRms (kit::MasterBus& bus, float amplitude, double frequency, double seconds = 1.0)
+{
+    const int n = static_cast<int> (seconds * kRate);
+    double sum = 0.0;
+    int counted = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        float left = amplitude * static_cast<float> (std::sin (2.0 * std::numbers::pi * frequency * i / kRate));
+        float right = left;
+        bus.processSample (left, &right);
+        EXPECT_TRUE (std::isfinite (left) && std::isfinite (right));
+        if (i >= n / 2)
+        {
+            sum += static_cast<double> (left) * left;
+            ++counted;
+        }
+    }
+    return std::sqrt (sum / counted);
+}
+
+double db (double ratio) { return 20.0 * std::log10 (ratio); }
+
+std::unique_ptr<kit::MasterBus> preparedBus (float glue, float drive = 0.0f, float outputGain = 1.05f)
+{
+    auto bus = std::make_unique<kit::MasterBus>();
+    bus->prepare (kRate, 64, { glue, drive, outputGain });
+    return bus;
+}
+} // namespace
+
+TEST (GlueCompressor, KnobSplitsOverTheTwoStages)
+{
+    struct Case
+    {
+        float glue, a, b;
+    };
+    for (const auto c : { Case { 0, 0, 0 }, Case { 25, 50, 0 }, Case { 50, 100, 0 }, Case { 75, 100, 50 }, Case { 100, 100, 100 },
+                          Case { -5, 0, 0 }, Case { 140, 100, 100 } })
+    {
+        EXPECT_FLOAT_EQ (kit::TwoStageGlueCompressor::stageAAmount (c.glue), c.a) << c.glue;
+        EXPECT_FLOAT_EQ (kit::TwoStageGlueCompressor::stageBAmount (c.glue), c.b) << c.glue;
+    }
+}
+
+TEST (GlueCompressor, SoftKneeGainComputer)
+{
+    using C = kit::ThreeBandGlueCompressor;
+    EXPECT_FLOAT_EQ (C::staticReduction (-30.0f), 0.0f);
+    EXPECT_FLOAT_EQ (C::staticReduction (-10.375f), 0.0f);
+    EXPECT_NEAR (C::staticReduction (0.0f), 1.077, 1.0e-3); // middle of the knee
+    EXPECT_NEAR (C::staticReduction (10.375f), 0.415204704 * 10.375, 1.0e-4);
+    EXPECT_NEAR (C::staticReduction (24.0f), 0.415204704 * 24.0, 1.0e-4);
+}
+
+TEST (MasterBus, SteadyTonesAtSetLevels)
+{
+    struct Case
+    {
+        const char* what;
+        float glue;
+        float amplitude;
+        double frequency;
+        double expectedGainDb; // output level over input level
+        double toleranceDb;
+    };
+    const Case cases[] = {
+        // Glue 0: the crossover network is flat in magnitude; only the output gain acts.
+        { "glue 0, loud mid tone", 0.0f, 0.9f, 440.0, db (1.05), 0.1 },
+        { "glue 0, low tone", 0.0f, 0.5f, 60.0, db (1.05), 0.1 },
+        { "glue 0, high tone", 0.0f, 0.5f, 5000.0, db (1.05), 0.1 },
+        // Quiet signals sit below every knee: both stages add their full make-up of 6 dB each.
+        { "glue 100, quiet tone", 100.0f, 0.001f, 440.0, 12.0 + db (1.05), 0.1 },
+        { "glue 50, quiet tone", 50.0f, 0.001f, 440.0, 6.0 + db (1.05), 0.1 },
+    };
+    for (const auto& c : cases)
+    {
+        auto bus = preparedBus (c.glue);
+        const double inputRms = c.amplitude / std::sqrt (2.0);
+        EXPECT_NEAR (db (settledRms (*bus, c.amplitude, c.frequency) / inputRms), c.expectedGainDb, c.toleranceDb) << c.what;
+    }
+}
+
+TEST (MasterBus, LoudTonesAreReducedBelowTheirMakeUp)
+{
+    // At full scale the mid band sits ~23 dB above its threshold: stage A
+    // takes back ~9.7 dB against its 6 dB of make-up.
+    auto bus = preparedBus (50.0f);
+    const double gainDb = db (settledRms (*bus, 1.0f, 440.0) / (1.0 / std::sqrt (2.0)));
+    EXPECT_LT (gainDb, db (1.05) - 2.0);
+    EXPECT_GT (gainDb, db (1.05) - 6.0);
+
+    auto both = preparedBus (100.0f);
+    EXPECT_LT (db (settledRms (*both, 1.0f, 440.0) / (1.0 / std::sqrt (2.0))), gainDb + 6.0 - 1.0)
+        << "the second stage must reduce further, not just add make-up";
+}
+
+TEST (MasterBus, SilenceStaysSilentAndBurstsStayFinite)
+{
+    auto bus = preparedBus (100.0f, 1.0f, 1.5f);
+    for (int i = 0; i < 4800; ++i)
+    {
+        float l = 0.0f, r = 0.0f;
+        bus->processSample (l, &r);
+        ASSERT_EQ (l, 0.0f);
+        ASSERT_EQ (r, 0.0f);
+    }
+    for (int i = 0; i < 48000; ++i)
+    {
+        float l = (i / 100) % 2 == 0 ? 1.0f : -1.0f;
+        float r = i % 3 == 0 ? 1.0e6f : -1.0e6f;
+        bus->processSample (l, &r);
+        ASSERT_TRUE (std::isfinite (l) && std::isfinite (r)) << i;
+        ASSERT_LE (std::abs (l), 1.5f * 1.0001f);
+    }
+}
+
+TEST (MasterBus, DriveMapsFullScaleToFullScale)
+{
+    for (const float drive : { 0.02f, 0.5f, 1.0f })
+    {
+        auto bus = preparedBus (0.0f, drive, 1.0f);
+        float l = 0.0f;
+        for (int i = 0; i < 24000; ++i)
+        {
+            l = 1.0f;
+            float r = 1.0f;
+            bus->processSample (l, &r);
+        }
+        EXPECT_NEAR (l, 1.0f, 1.0e-3f) << "drive " << drive;
+    }
+}
+
+TEST (MasterBus, DriveAtOrBelowOnePercentPassesUntouched)
+{
+    auto plain = preparedBus (0.0f, 0.0f);
+    auto barely = preparedBus (0.0f, 0.01f);
+    for (int i = 0; i < 4800; ++i)
+    {
+        const float x = 0.8f * static_cast<float> (std::sin (i * 0.05));
+        float l1 = x, r1 = x, l2 = x, r2 = x;
+        plain->processSample (l1, &r1);
+        barely->processSample (l2, &r2);
+        ASSERT_EQ (l1, l2);
+    }
+}
+
+TEST (MasterBus, MonoBusRunsOnTheLeftAlone)
+{
+    auto bus = preparedBus (100.0f);
+    for (int i = 0; i < 4800; ++i)
+    {
+        float l = 0.5f * static_cast<float> (std::sin (i * 0.06));
+        bus->processSample (l, nullptr);
+        ASSERT_TRUE (std::isfinite (l));
+    }
+}
+
+TEST (MasterBus, GlueChangeGlidesOverTwentyFiveMilliseconds)
+{
+    kit::TwoStageGlueCompressor glue;
+    glue.prepare (kRate, 64, 2, 0.0f);
+    glue.setGlueTarget (100.0f);
+    const int rampSamples = static_cast<int> (0.025 * kRate);
+    for (int i = 0; i < rampSamples / 2; ++i)
+    {
+        float l = 0.0f, r = 0.0f;
+        glue.processSample (l, &r);
+    }
+    EXPECT_NEAR (glue.stageA().getAmount(), 100.0f, 1.0f); // glue ~50 at half way
+    EXPECT_NEAR (glue.stageB().getAmount(), 0.0f, 1.0f);
+    for (int i = rampSamples / 2; i < rampSamples; ++i)
+    {
+        float l = 0.0f, r = 0.0f;
+        glue.processSample (l, &r);
+    }
+    EXPECT_FLOAT_EQ (glue.stageB().getAmount(), 100.0f);
+}

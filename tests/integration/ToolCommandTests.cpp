@@ -1,0 +1,69 @@
+#include "HostedPluginFixture.h"
+#include "WavFile.h"
+
+namespace
+{
+struct ToolRun
+{
+    int exitCode = -1;
+    juce::String output;
+};
+
+ToolRun runTool (const juce::StringArray& args)
+{
+    juce::StringArray command { KIT_RENDER_TOOL };
+    command.addArray (args);
+    juce::ChildProcess process;
+    ToolRun run;
+    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return run;
+    run.output = process.readAllProcessOutput();
+    process.waitForProcessToFinish (60000);
+    run.exitCode = static_cast<int> (process.getExitCode());
+    return run;
+}
+} // namespace
+
+TEST (KitRenderTool, InfoListsIdentityAndBusesInOrder)
+{
+    const auto run = runTool ({ "info", KIT_VST3_BUNDLE });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+    EXPECT_TRUE (run.output.contains ("name: ZANTORIK-KIT\n"));
+    EXPECT_TRUE (run.output.contains ("vendor: ORVIKSTRAND DSP\n"));
+    EXPECT_TRUE (run.output.contains ("category: Instrument|Drum\n"));
+    EXPECT_TRUE (run.output.contains ("output buses: 9\n"));
+    EXPECT_TRUE (run.output.contains ("bus 0: \"MAIN\" channels 2\n"));
+    EXPECT_TRUE (run.output.contains ("bus 8: \"TM 08\" channels 1\n"));
+}
+
+TEST (KitRenderTool, RendersAllNineBusesToOneWavFile)
+{
+    const auto wav = juce::File::createTempFile (".wav");
+    const auto run = runTool ({ "render", KIT_VST3_BUNDLE, "--out", wav.getFullPathName(), "--rate", "44100", "--block", "100",
+                                "--seconds", "0.25", "--notes", "0.05:36:127" });
+    ASSERT_EQ (run.exitCode, 0) << run.output;
+
+    juce::AudioBuffer<float> audio;
+    double rate = 0.0;
+    juce::String error;
+    ASSERT_TRUE (kithost::readWav (wav, audio, rate, error)) << error;
+    EXPECT_EQ (rate, 44100.0);
+    EXPECT_EQ (audio.getNumChannels(), 10);
+    EXPECT_EQ (audio.getNumSamples(), 11025);
+    EXPECT_GT (kithost::measure (audio, 0).peak, 0.05f);
+    wav.deleteFile();
+}
+
+TEST (KitRenderTool, RefusesBadArgumentsWithAMessage)
+{
+    for (const auto& args : { juce::StringArray { "render", KIT_VST3_BUNDLE, "--out", "x.wav", "--notes", "0.1:999" },
+                              juce::StringArray { "render", KIT_VST3_BUNDLE, "--out", "x.wav", "--block", "0" },
+                              juce::StringArray { "render", KIT_VST3_BUNDLE },
+                              juce::StringArray { "info", "/nonexistent/None.vst3" },
+                              juce::StringArray { "bogus", KIT_VST3_BUNDLE } })
+    {
+        const auto run = runTool (args);
+        EXPECT_NE (run.exitCode, 0) << args.joinIntoString (" ");
+        EXPECT_TRUE (run.output.contains ("kit-render:")) << run.output;
+    }
+}
