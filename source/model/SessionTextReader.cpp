@@ -5,6 +5,7 @@
 #include "PatchLine.h"
 #include "VoiceFingerprint.h"
 
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <memory>
@@ -90,6 +91,23 @@ bool validLockValue (const controls::EngineControl& row, double value)
         return true;
     const double steps = std::round ((value - row.minimum) / row.interval);
     return std::abs (value - (row.minimum + steps * row.interval)) <= 1e-6;
+}
+
+// The control named by a lock's token: the lookup of
+// controls::indexForToken over the same table, with the ids measured once,
+// since a fully locked kit names forty thousand of them.
+int controlForToken (std::string_view token)
+{
+    static const auto ids = [] {
+        std::array<std::string_view, controls::kEngineControlCount> table {};
+        for (int c = 0; c < controls::kEngineControlCount; ++c)
+            table[c] = controls::kEngineControls[c].id;
+        return table;
+    }();
+    for (int c = 0; c < controls::kEngineControlCount; ++c)
+        if (ids[c] == token)
+            return c;
+    return -1;
 }
 
 int stepSlot (int pattern, int voice, int step)
@@ -383,7 +401,7 @@ private:
         std::string_view token;
         if (! readStepIndexes (fields, pattern, voice, step) || ! fields.next (token))
             return false;
-        const int control = controls::indexForToken (token);
+        const int control = controlForToken (token);
         double value = 0.0;
         if (control < 0 || ! firstTime (seenEngineLocks, stepSlot (pattern, voice, step) * controls::kEngineControlCount + control)
             || ! readReal (fields, value) || ! validLockValue (controls::kEngineControls[control], value) || ! fields.finished())
