@@ -44,8 +44,8 @@ void LengthChange::restoreBefore (EditTarget& target) const
 }
 
 VoiceChange::VoiceChange (int v, const VoiceSound& soundBefore, const VoiceSound& soundAfter,
-                          const KitState::PresetMark& before_, const KitState::PresetMark& after_)
-    : voice (v), before (soundBefore), after (soundAfter), markBefore (before_), markAfter (after_)
+                          const KitState::PresetMark& presetBefore, const KitState::PresetMark& presetAfter)
+    : voice (v), before (soundBefore), after (soundAfter), markBefore (presetBefore), markAfter (presetAfter)
 {
     for (int c = 0; c < controls::kEngineControlCount; ++c)
     {
@@ -138,8 +138,8 @@ void GlobalChange::restoreBefore (EditTarget& target) const
         target.restoreGlobal[which] = { before, true };
 }
 
-KitNameChange::KitNameChange (const std::string& nameBefore_, bool initBefore_, const std::string& nameAfter_, bool initAfter_)
-    : nameBefore (nameBefore_), initBefore (initBefore_), nameAfter (nameAfter_), initAfter (initAfter_)
+KitNameChange::KitNameChange (const std::string& previousName, bool previousInit, const std::string& nextName, bool nextInit)
+    : nameBefore (previousName), initBefore (previousInit), nameAfter (nextName), initAfter (nextInit)
 {
 }
 

@@ -358,11 +358,11 @@ private:
         int pattern = 0;
         int voice = 0;
         auto& seen = trigs ? seenTrigs : seenAccents;
-        auto& block = state.patterns;
         if (! readIndex (fields, 0, kPatternCount - 1, pattern) || ! readIndex (fields, 0, kVoiceCount - 1, voice)
             || ! firstTime (seen, pattern * kVoiceCount + voice))
             return false;
-        return readBits (fields, trigs ? block[pattern].trigs[voice] : block[pattern].accents[voice]) && fields.finished();
+        auto& block = state.patterns[pattern];
+        return readBits (fields, trigs ? block.trigs[voice] : block.accents[voice]) && fields.finished();
     }
 
     bool readLengths (LineFields& fields)
