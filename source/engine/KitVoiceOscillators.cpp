@@ -74,7 +74,7 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
 void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
                            const float* syncFraction, float* out) noexcept
 {
-    const auto oversampledRate = static_cast<float> (8.0 * sampleRate);
+    const auto perOversampledSample = static_cast<float> (1.0 / (8.0 * sampleRate));
     const auto top = static_cast<float> (4.0 * sampleRate);
     const bool sync = base.hardSync;
 
@@ -90,7 +90,7 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
         const float modulated = std::clamp (f2 + 2.0f * fm * baseFrequency2 * vco1[j], -top, top);
-        increment = modulated / oversampledRate;
+        increment = modulated * perOversampledSample;
 
         if (sync && syncEvent[j])
         {
@@ -133,7 +133,7 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
 
 float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept
 {
-    const float increment1 = f1 / static_cast<float> (8.0 * sampleRate);
+    const float increment1 = f1 * static_cast<float> (1.0 / (8.0 * sampleRate));
     const bool renderVco1 = fm != 0.0f || effective.vco1Level != 0.0f;
 
     float vco1[kit::kSubSamples], vco2[kit::kSubSamples];

@@ -29,6 +29,7 @@ MoogLadderFilter::MoogLadderFilter()
 void MoogLadderFilter::reset (double newSampleRate) noexcept
 {
     sampleRate = static_cast<float> (newSampleRate);
+    samplePeriod = static_cast<float> (1.0 / newSampleRate);
     clearState();
     highPassMode = false;
     setCutoff (std::min (1000.0f, 0.425f * sampleRate));
@@ -49,9 +50,9 @@ void MoogLadderFilter::setCutoff (float hertz) noexcept
     const float cutoff = hertz < 5.0f ? 5.0f : std::min (hertz, 0.425f * sampleRate);
 
     // 2 sin (pi x / sr) is a sine of x / (2 sr) turns.
-    svfCoefficient = std::clamp (2.0f * kit::sinTurns (std::min (cutoff, 0.33f * sampleRate) / (2.0f * sampleRate)), 0.0f, 0.8f);
+    svfCoefficient = std::clamp (2.0f * kit::sinTurns (std::min (cutoff, 0.33f * sampleRate) * (0.5f * samplePeriod)), 0.0f, 0.8f);
 
-    const float w = juce::MathConstants<float>::twoPi * cutoff / (4.0f * sampleRate);
+    const float w = juce::MathConstants<float>::twoPi * cutoff * (0.25f * samplePeriod);
     const float w2 = w * w;
     g = 0.9892f * w - 0.4324f * w2 + 0.1381f * w2 * w - 0.0202f * w2 * w2;
     feedbackCompensation = 1.006f + 0.0536f * w - 0.095f * w2 - 0.05f * w2 * w2;

@@ -31,6 +31,7 @@ private:
     void updateLadderGains() noexcept;
 
     float sampleRate = 44100.0f;
+    float samplePeriod = 1.0f / 44100.0f;
     float g = 0.0f;
     float k = 0.0f;
     float feedbackCompensation = 1.0f;

@@ -29,7 +29,8 @@ float OscHistory::decimate() noexcept
         for (int l = 0; l < 8; ++l)
             partial[l] += kPaddedTaps[static_cast<size_t> (block + l)] * window[block + l];
 
-    std::copy (samples.begin() + kSubSamples, samples.end(), samples.begin());
+    for (int i = 0; i < kKept; ++i)
+        samples[static_cast<size_t> (i)] = samples[static_cast<size_t> (i + kSubSamples)];
 
     return ((partial[0] + partial[4]) + (partial[1] + partial[5])) + ((partial[2] + partial[6]) + (partial[3] + partial[7]));
 }

@@ -44,6 +44,69 @@ template <> lanes::Float4 splat<lanes::Float4> (float x) noexcept { return lanes
 float choose (bool mask, float a, float b) noexcept { return mask ? a : b; }
 lanes::Float4 choose (lanes::Mask4 mask, lanes::Float4 a, lanes::Float4 b) noexcept { return lanes::select (mask, a, b); }
 
+// Below about 6 kHz (at 48 kHz) every sub-sample plays the full set of
+// sixteen harmonics, so the triangle is then one fixed waveform. It is
+// tabulated once, value and slope per point, both from the exact harmonic
+// sum in double precision; cubic Hermite interpolation between the points
+// errs by at most h^4 max|f^(4)| / 384, about 1e-8 here for 1024 points,
+// well under float resolution.
+class FullTriangleTable
+{
+public:
+    static constexpr int kPoints = 1024;
+
+    FullTriangleTable()
+    {
+        for (int i = 0; i <= kPoints; ++i)
+        {
+            const double theta = 2.0 * 3.14159265358979323846 * i / kPoints;
+            double value = 0.0, slope = 0.0;
+            for (int j = 0; j < kMaxTriangleHarmonics; ++j)
+            {
+                const int k = 2 * j + 1;
+                value += harmonicWeight (j) * std::sin (k * theta);
+                slope += harmonicWeight (j) * 2.0 * 3.14159265358979323846 * k * std::cos (k * theta);
+            }
+            points[static_cast<size_t> (i)] = { static_cast<float> (kTriangleScale * value),
+                                                 static_cast<float> (kTriangleScale * slope / kPoints) };
+        }
+    }
+
+    // Value and slope (per table step) at point i, 0 <= i <= kPoints.
+    struct Point
+    {
+        float value;
+        float slope;
+    };
+    const Point& operator[] (int i) const noexcept { return points[static_cast<size_t> (i)]; }
+
+private:
+    std::array<Point, kPoints + 1> points {};
+};
+
+// Built before main runs, so the audio thread never pays for it.
+const FullTriangleTable kFullTriangle;
+
+template <typename T>
+T hermite (T t, T value0, T slope0, T value1, T slope1) noexcept
+{
+    const T t2 = t * t;
+    const T t3 = t2 * t;
+    const T two = splat<T> (2.0f);
+    const T three = splat<T> (3.0f);
+    return (two * t3 - three * t2 + splat<T> (1.0f)) * value0 + (t3 - two * t2 + t) * slope0
+         + (three * t2 - two * t3) * value1 + (t3 - t2) * slope1;
+}
+
+// Table position of a phase in 0..1: point index and fraction.
+inline int tablePoint (float phase, float& fraction) noexcept
+{
+    const float position = phase * static_cast<float> (FullTriangleTable::kPoints);
+    const int index = std::min (static_cast<int> (position), FullTriangleTable::kPoints - 1);
+    fraction = position - static_cast<float> (index);
+    return index;
+}
+
 // Sum over the harmonics of w_k sin (k theta), theta = 2 pi phase. Each
 // harmonic is reached by rotating the previous one of its chain by
 // e^(4 i theta). A rotation by a unit complex number lets rounding errors
@@ -100,14 +163,34 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
     const auto most = lanes::select (countsLow > countsHigh, countsLow, countsHigh);
     const int terms = (static_cast<int> (std::max (std::max (most[0], most[1]), std::max (most[2], most[3]))) + 1) / 2;
 
+    const auto fewest = lanes::select (countsLow < countsHigh, countsLow, countsHigh);
+    const bool allHarmonics = std::min (std::min (fewest[0], fewest[1]), std::min (fewest[2], fewest[3])) == static_cast<float> (kMaxTriangleHarmonics);
+
+    if (allHarmonics)
+    {
+        float fraction[kSubSamples], value0[kSubSamples], slope0[kSubSamples], value1[kSubSamples], slope1[kSubSamples];
+        for (int l = 0; l < kSubSamples; ++l)
+        {
+            const int index = tablePoint (phases[l], fraction[l]);
+            value0[l] = kFullTriangle[index].value;
+            slope0[l] = kFullTriangle[index].slope;
+            value1[l] = kFullTriangle[index + 1].value;
+            slope1[l] = kFullTriangle[index + 1].slope;
+        }
+        for (int l = 0; l < kSubSamples; l += 4)
+            lanes::store (out + l, hermite (lanes::load (fraction + l), lanes::load (value0 + l), lanes::load (slope0 + l),
+                                            lanes::load (value1 + l), lanes::load (slope1 + l)));
+        return;
+    }
+
     const auto half = lanes::broadcast (0.5f);
     const auto one = lanes::broadcast (1.0f);
     for (int l = 0; l < kSubSamples; l += 4)
     {
         const auto counts = l == 0 ? countsLow : countsHigh;
         const auto phase = lanes::load (phases + l);
-        lanes::store (out + l, triangleRotation (lanes::sinTurns (phase), lanes::cosTurns (phase),
-                                                 lanes::truncate ((counts + one) * half), lanes::truncate (counts * half), terms));
+        lanes::store (out + l, triangleRotation (lanes::sinTurns (phase), lanes::cosTurns (phase), lanes::truncate ((counts + one) * half),
+                                                 lanes::truncate (counts * half), terms));
     }
 }
 
@@ -128,6 +211,13 @@ float triangleDirect (float phase, float increment) noexcept
 float triangleFast (float phase, float increment) noexcept
 {
     const int harmonics = triangleHarmonicCount (increment);
+    if (harmonics == kMaxTriangleHarmonics)
+    {
+        float fraction = 0.0f;
+        const int index = tablePoint (phase, fraction);
+        return hermite (fraction, kFullTriangle[index].value, kFullTriangle[index].slope,
+                        kFullTriangle[index + 1].value, kFullTriangle[index + 1].slope);
+    }
     return triangleRotation (sinTurns (phase), cosTurns (phase), static_cast<float> ((harmonics + 1) / 2),
                              static_cast<float> (harmonics / 2), (harmonics + 1) / 2);
 }
@@ -191,43 +281,46 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept
 
 void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
-    // Lanes are the partials (two groups of four, the last two silent),
-    // stepped through the sub-samples in order, so each phase sees exactly
-    // the additions and wraps of the one-at-a-time rule.
-    float phase[8] {}, inc[8] {};
+    float sum[kSubSamples] {};
+
     for (size_t k = 0; k < phases.size(); ++k)
     {
-        phase[k] = phases[k];
-        inc[k] = kMetalPartialRatios[k] * increment;
-    }
+        const float inc = kMetalPartialRatios[k] * increment;
+        const float dt = std::clamp (inc, 0.0f, 0.5f);
+        float phase = phases[k];
 
-    const auto zero = lanes::broadcast (0.0f);
-    const auto one = lanes::broadcast (1.0f);
-    const auto half = lanes::broadcast (0.5f);
-    const auto stepsLow = lanes::load (inc);
-    const auto stepsHigh = lanes::load (inc + 4);
-    const auto widthLow = lanes::minimum (lanes::select (stepsLow > zero, stepsLow, zero), half);
-    const auto widthHigh = lanes::minimum (lanes::select (stepsHigh > zero, stepsHigh, zero), half);
-    const auto inverseLow = one / widthLow;
-    const auto inverseHigh = one / widthHigh;
-    auto low = lanes::load (phase);
-    auto high = lanes::load (phase + 4);
+        // Most frames a partial passes no edge: its corrections are all
+        // exactly 0 when the stretch it covers (8 increments, plus a margin
+        // for the rounding of the running sum) stays more than dt away from
+        // 0, 0.5 and 1. Then it is a constant for the whole frame.
+        const float low = phase - dt - 1.0e-6f;
+        const float high = phase + 8.0f * inc + dt + 1.0e-6f;
+        const bool quiet = low > 0.0f && (low > 0.5f || high < 0.5f) && high < 1.0f;
+
+        if (quiet)
+        {
+            const float naive = phase < 0.5f ? 1.0f : -1.0f;
+            for (int j = 0; j < kSubSamples; ++j)
+            {
+                phase += inc;
+                sum[j] += naive;
+            }
+        }
+        else
+        {
+            for (int j = 0; j < kSubSamples; ++j)
+            {
+                phase += inc;
+                if (phase >= 1.0f)
+                    phase -= 1.0f;
+                sum[j] += polyBlepSquareWithWidth (phase, dt);
+            }
+        }
+        phases[k] = phase;
+    }
 
     for (int j = 0; j < kSubSamples; ++j)
-    {
-        const auto advancedLow = low + stepsLow;
-        const auto advancedHigh = high + stepsHigh;
-        low = lanes::select (advancedLow >= one, advancedLow - one, advancedLow);
-        high = lanes::select (advancedHigh >= one, advancedHigh - one, advancedHigh);
-        const auto squareLow = lanes::polyBlepSquare (low, widthLow, inverseLow);
-        const auto squareHigh = lanes::polyBlepSquare (high, widthHigh, inverseHigh);
-        out[j] = (squareLow[0] + squareLow[1] + squareLow[2] + squareLow[3] + squareHigh[0] + squareHigh[1]) * (1.0f / 3.0f);
-    }
-
-    lanes::store (phase, low);
-    lanes::store (phase + 4, high);
-    for (size_t k = 0; k < phases.size(); ++k)
-        phases[k] = phase[k];
+        out[j] = sum[j] * (1.0f / 3.0f);
 }
 
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept

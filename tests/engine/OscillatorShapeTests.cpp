@@ -111,8 +111,11 @@ TEST (OscillatorShapes, FastTriangleMatchesHarmonicSum)
         for (int l = 0; l < kit::kSubSamples; ++l)
         {
             phases[l] = phase (rng);
-            // Spread over every harmonic count, both signs (FM can run VCO2 backwards).
-            increments[l] = std::exp2 (logIncrement (rng)) * (l % 3 == 0 ? -1.0f : 1.0f);
+            // Spread over every harmonic count, both signs (FM can run VCO2
+            // backwards); every other frame stays below 1/62, where all
+            // sixteen harmonics play and the tabulated waveform is used.
+            const float scale = i % 2 == 0 ? 1.0f : 1.0f / 64.0f;
+            increments[l] = scale * std::exp2 (logIncrement (rng)) * (l % 3 == 0 ? -1.0f : 1.0f);
         }
         kit::oscillatorLanes (kit::kWaveTriangle, phases, increments, lanes);
         for (int l = 0; l < kit::kSubSamples; ++l)
