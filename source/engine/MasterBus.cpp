@@ -49,6 +49,12 @@ void TwoStageGlueCompressor::processSample (float& left, float* right) noexcept
     b.processSample (left, right);
 }
 
+void TwoStageGlueCompressor::snapToZero() noexcept
+{
+    a.snapToZero();
+    b.snapToZero();
+}
+
 float MasterBus::driveNormalisationFor (float drive) noexcept
 {
     return drive > 0.01f ? 1.0f / std::tanh (1.0f + 7.0f * drive) : 1.0f;

@@ -26,6 +26,7 @@ public:
     void reset (float glue);
     void setGlueTarget (float glue);
     void processSample (float& left, float* right) noexcept;
+    void snapToZero() noexcept;
 
     const ThreeBandGlueCompressor& stageA() const noexcept { return a; }
     const ThreeBandGlueCompressor& stageB() const noexcept { return b; }
@@ -52,6 +53,8 @@ public:
     void resetGlue (float glue);
     void setTargets (const Knobs& knobs);
     void processSample (float& left, float* right) noexcept;
+    // Once at the end of every block.
+    void endBlock() noexcept { compressor.snapToZero(); }
 
     const TwoStageGlueCompressor& glue() const noexcept { return compressor; }
 

@@ -1,5 +1,6 @@
 #include "ThreeBandGlueCompressor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit
@@ -29,6 +30,7 @@ void ThreeBandGlueCompressor::prepare (double sampleRate, int maximumBlockSize, 
         // The attack reaches 99 % of its target in the attack time; the release is a plain time constant.
         band.attackCoefficient = static_cast<float> (std::exp (-4.605170208339834 / (band.setting.attackSeconds * sr)));
         band.releaseCoefficient = static_cast<float> (std::exp (-1.0 / (band.setting.releaseSeconds * sr)));
+        band.belowKneePower = static_cast<float> (0.5 * std::pow (10.0, (band.setting.thresholdDb - kHalfKneeDb) / 10.0));
         band.sampleRate = sr;
     }
     resetState();
@@ -45,6 +47,14 @@ void ThreeBandGlueCompressor::resetState()
         band.power = 0.0f;
         band.reductionDb = 0.0f;
     }
+    silentSamples = 0;
+}
+
+void ThreeBandGlueCompressor::snapToZero() noexcept
+{
+    upperCrossover.snapToZero();
+    lowerCrossover.snapToZero();
+    highAllPass.snapToZero();
 }
 
 void ThreeBandGlueCompressor::setAmount (float newAmount)
@@ -64,7 +74,26 @@ float ThreeBandGlueCompressor::staticReduction (float excessDb) noexcept
 
 void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
 {
+    const bool silentInput = left == 0.0f && (right == nullptr || *right == 0.0f);
+    if (silentInput && silentSamples >= kSamplesToSettle
+        && std::all_of (bands.begin(), bands.end(), [] (const Band& b) { return b.power < b.belowKneePower; }))
+    {
+        // Exactly what the full path computes for zero band signals: the
+        // detector input is 0, the static reduction is 0 and every band's
+        // output is 0 whatever its gain.
+        for (auto& band : bands)
+        {
+            band.power = band.powerCoefficient * band.power;
+            band.reductionDb = band.releaseCoefficient * band.reductionDb;
+        }
+        left = 0.0f;
+        if (right != nullptr)
+            *right = 0.0f;
+        return;
+    }
+
     float split[2][3];
+    bool filtersSilent = silentInput;
     const int channels = right != nullptr ? 2 : 1;
     for (int c = 0; c < channels; ++c)
     {
@@ -73,7 +102,10 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
         upperCrossover.processSample (c, input, lowerHalf, upperHalf);
         lowerCrossover.processSample (c, lowerHalf, split[c][0], split[c][1]);
         split[c][2] = highAllPass.processSample (c, upperHalf);
+        filtersSilent = filtersSilent && lowerHalf == 0.0f && upperHalf == 0.0f && split[c][0] == 0.0f && split[c][1] == 0.0f
+                        && split[c][2] == 0.0f;
     }
+    silentSamples = filtersSilent ? silentSamples + 1 : 0;
 
     if (amount != makeUpForAmount)
     {
@@ -91,8 +123,9 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
         const float p = channels == 2 ? (xL * xL + xR * xR) * 0.5f : xL * xL;
         band.power = band.powerCoefficient * band.power + (1.0f - band.powerCoefficient) * p;
 
-        const float excess = 10.0f * std::log10 (std::max (band.power, 1.0e-12f)) - band.setting.thresholdDb;
-        const float target = staticReduction (excess);
+        const float target = band.power < band.belowKneePower
+                                 ? 0.0f
+                                 : staticReduction (10.0f * std::log10 (std::max (band.power, 1.0e-12f)) - band.setting.thresholdDb);
         const float a = target > band.reductionDb ? band.attackCoefficient : band.releaseCoefficient;
         band.reductionDb = a * band.reductionDb + (1.0f - a) * target;
 

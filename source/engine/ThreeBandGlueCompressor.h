@@ -40,6 +40,11 @@ public:
     // Processes one sample in place; right may be null for a mono bus.
     void processSample (float& left, float* right) noexcept;
 
+    // Rounds vanishing filter states (below 1e-8) to zero, once per block as
+    // JUCE's own block processing does. Without it the crossovers settle into
+    // a tiny limit cycle after every sound and never fall silent.
+    void snapToZero() noexcept;
+
     // Static gain reduction in dB for a level this many dB above the threshold.
     static float staticReduction (float excessDb) noexcept;
 
@@ -53,7 +58,16 @@ private:
         float powerCoefficient = 0.0f;
         float attackCoefficient = 0.0f;
         float releaseCoefficient = 0.0f;
+        // Below this smoothed power the level sits under the knee by a safe
+        // margin, so the static reduction is exactly 0 without a logarithm.
+        float belowKneePower = 0.0f;
     };
+
+    // After two samples in which silence went in and exact zeros came out of
+    // every filter, the filters hold no state: further silence can skip them
+    // while the detectors decay exactly as the full path would decay them.
+    static constexpr int kSamplesToSettle = 2;
+    int silentSamples = 0;
 
     juce::dsp::LinkwitzRileyFilter<float> upperCrossover, lowerCrossover, highAllPass;
     std::array<Band, 3> bands;

@@ -218,4 +218,5 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         if (mainRight != nullptr)
             mainRight[i] = right;
     }
+    masterBus.endBlock();
 }

@@ -191,3 +191,50 @@ TEST (MasterBus, GlueChangeGlidesOverTwentyFiveMilliseconds)
     }
     EXPECT_FLOAT_EQ (glue.stageB().getAmount(), 100.0f);
 }
+
+TEST (GlueCompressor, SilenceShortcutDecaysDetectorsLikeTheFullPath)
+{
+    // One stage hears a loud burst, then true silence (which lets it skip its
+    // filters), then the burst again. The other hears a whisper far below
+    // float resolution instead of the silence, so it never skips. Their
+    // outputs on the second burst must agree: the skipped samples have to
+    // release the gain reduction exactly as processing them would.
+    // Denormals are flushed as in the render loop, which is what lets the
+    // filter states reach exact zero.
+    juce::ScopedNoDenormals noDenormals;
+    for (const double pause : { 0.05, 0.5, 3.0 })
+    {
+        SCOPED_TRACE (pause);
+        kit::ThreeBandGlueCompressor skipping, reference;
+        skipping.prepare (kRate, 64, 2, 100.0f);
+        reference.prepare (kRate, 64, 2, 100.0f);
+        auto burst = [] (int i) { return 0.9f * static_cast<float> (std::sin (i * 0.07) + 0.3 * std::sin (i * 0.011)); };
+        const int burstLength = 9600;
+        for (int i = 0; i < burstLength; ++i)
+        {
+            float a = burst (i), b = a, c = a, d = a;
+            skipping.processSample (a, &b);
+            reference.processSample (c, &d);
+        }
+        for (int i = 0; i < static_cast<int> (pause * kRate); ++i)
+        {
+            float a = 0.0f, b = 0.0f, c = 1.0e-30f, d = -1.0e-30f;
+            skipping.processSample (a, &b);
+            reference.processSample (c, &d);
+            if (i % 64 == 63)
+            {
+                skipping.snapToZero();
+                reference.snapToZero();
+            }
+        }
+        double worst = 0.0;
+        for (int i = 0; i < burstLength; ++i)
+        {
+            float a = burst (i), b = a, c = a, d = a;
+            skipping.processSample (a, &b);
+            reference.processSample (c, &d);
+            worst = std::max (worst, static_cast<double> (std::abs (a - c)));
+        }
+        EXPECT_LT (worst, 1.0e-5);
+    }
+}
