@@ -51,6 +51,10 @@ void renderVoices (benchmark::State& state, const kit::EnginePatch& patch, int v
     int sampleInCycle = 0;
     long long samples = 0;
 
+    // As in the processor's render call: decaying filters and envelopes
+    // would otherwise spend their time in denormals.
+    const juce::ScopedNoDenormals noDenormals;
+
     for (auto _ : state)
     {
         float mix = 0.0f;

@@ -143,7 +143,7 @@ void KitVoice::triggerSingle (float newNote, float newVelocity, bool accent) noe
     if (! metal)
         vco1PitchEnvelopeRamp.setCurrentAndTargetValue (0.0f);
 
-    noiseRandom.setSeed (kNoiseSeed);
+    noiseRandom = juce::Random (kNoiseSeed);
     colourState = 0.0f;
     clickState = 0.0f;
 

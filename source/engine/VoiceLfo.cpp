@@ -55,7 +55,7 @@ void VoiceLfo::advance (double beatPosition) noexcept
         const auto cycle = static_cast<std::int64_t> (cycleFloor);
         if (wave == kLfoSampleHold && (! lastCycleValid || cycle != lastCycle))
         {
-            random.setSeed (seedForCycle (cycle));
+            random = juce::Random (seedForCycle (cycle));
             drawHeldValue();
         }
         lastCycle = cycle;
