@@ -42,7 +42,7 @@ void KitVoice::prepare (double newSampleRate) noexcept
     vco1FrequencyRamp.setCurrentAndTargetValue (vco1HitFrequency);
     vco2FrequencyRamp.setCurrentAndTargetValue (vco2HitFrequency);
     fmRamp.setCurrentAndTargetValue (effective.fmAmount);
-    attack = AttackRamp { 1.0f, 1.0f, 0, 0.0f, rampSteps };
+    attack = AttackRamp { 1.0f, 1.0f, 0, 0.0f };
 
     smoothedAmplitude = 0.0f;
     smoothedFilterEnvelope = 0.0f;
@@ -168,7 +168,6 @@ void KitVoice::triggerSingle (float newNote, float newVelocity, bool accent) noe
     noiseEnvelope.level = 1.0f;
 
     const auto attackSteps = static_cast<int> (std::floor (attackSeconds * sampleRate));
-    attack.length = attackSteps;
     attack.target = 1.0f;
     if (attackSteps < 1)
     {

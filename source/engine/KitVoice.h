@@ -49,7 +49,6 @@ public:
     float renderTailSample() noexcept;
 
     // What starting a hit reads and writes around triggerSingle.
-    double getSampleRate() const noexcept { return sampleRate; }
     int pulseCount() const noexcept { return base.pulseCount; }
     float pulseSpacing() const noexcept { return base.pulseSpacing; }
     float pulseFalloff() const noexcept { return base.pulseFalloff; }
@@ -110,7 +109,6 @@ private:
         float target = 1.0f;
         int remaining = 0;
         float increment = 0.0f;
-        int length = 0;
     };
 
     float renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept;
