@@ -274,7 +274,8 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept
         phases[k] += inc;
         if (phases[k] >= 1.0f)
             phases[k] -= 1.0f;
-        sum += polyBlepSquareWithWidth (phases[k], std::clamp (inc, 0.0f, 0.5f));
+        const float dt = std::clamp (inc, 0.0f, 0.5f);
+        sum += polyBlepSquareWithWidth (phases[k], dt, 1.0f / dt);
     }
     return sum * (1.0f / 3.0f);
 }
@@ -308,12 +309,13 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
         }
         else
         {
+            const float inverseDt = 1.0f / dt;
             for (int j = 0; j < kSubSamples; ++j)
             {
                 phase += inc;
                 if (phase >= 1.0f)
                     phase -= 1.0f;
-                sum[j] += polyBlepSquareWithWidth (phase, dt);
+                sum[j] += polyBlepSquareWithWidth (phase, dt, inverseDt);
             }
         }
         phases[k] = phase;

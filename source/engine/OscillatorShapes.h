@@ -63,11 +63,11 @@ inline float polyBlep (float t, float dt, float inverseDt) noexcept
     return t < dt ? head : (t > 1.0f - dt ? tail : 0.0f);
 }
 
-// Band-limited square with an explicit smoothing width (the metal partials
-// clamp their width differently from the main oscillators).
-inline float polyBlepSquareWithWidth (float phase, float dt) noexcept
+// Band-limited square with an explicit smoothing width and its reciprocal
+// (the metal partials clamp their width differently from the main
+// oscillators, and reuse the reciprocal over a frame).
+inline float polyBlepSquareWithWidth (float phase, float dt, float inverseDt) noexcept
 {
-    const float inverseDt = 1.0f / dt;
     const float naive = phase < 0.5f ? 1.0f : -1.0f;
     const float half = phase + 0.5f >= 1.0f ? phase - 0.5f : phase + 0.5f;
     return naive + polyBlep (phase, dt, inverseDt) - polyBlep (half, dt, inverseDt);
@@ -76,7 +76,8 @@ inline float polyBlepSquareWithWidth (float phase, float dt) noexcept
 // The oscillators' square: PolyBLEP with dt = min (|increment|, 0.5).
 inline float polyBlepSquare (float phase, float increment) noexcept
 {
-    return polyBlepSquareWithWidth (phase, std::min (std::abs (increment), 0.5f));
+    const float dt = std::min (std::abs (increment), 0.5f);
+    return polyBlepSquareWithWidth (phase, dt, 1.0f / dt);
 }
 
 // Number of odd harmonics (1, 3, 5, ...) of the additive triangle at this
