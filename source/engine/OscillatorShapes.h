@@ -86,7 +86,7 @@ inline float polyBlepSquare (float phase, float increment) noexcept
 inline int triangleHarmonicCount (float increment) noexcept
 {
     const float limit = 0.5f / std::max (std::abs (increment), 1.0e-9f);
-    if (limit < 1.0f)
+    if (! (limit >= 1.0f))
         return 0;
     const int highest = limit >= 31.0f ? 31 : static_cast<int> (limit);
     return (highest + 1) / 2;
