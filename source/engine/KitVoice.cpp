@@ -129,7 +129,8 @@ void KitVoice::triggerSingle (float newNote, float newVelocity, bool accent) noe
     vco1FrequencyRamp.setTargetValue (vco1HitFrequency);
     vco2FrequencyRamp.setTargetValue (vco2HitFrequency);
 
-    if (newVelocity <= 0.0f)
+    // A velocity that is not above 0 (or not a number) only retunes.
+    if (! (newVelocity > 0.0f))
         return;
 
     // Metal mode keeps its 1 ms glide from the previous hit's pitch.

@@ -67,6 +67,7 @@ TEST (KitVoice, VelocityZeroHitChangesNothingAudible)
     EXPECT_EQ (poked.render (3000), before);
 
     poked.voice.triggerSingle (60.0f, 0.0f, true);
+    poked.voice.triggerSingle (60.0f, std::numeric_limits<float>::quiet_NaN(), true);
     EXPECT_EQ (poked.render (12000), plain.render (12000));
 }
 
