@@ -282,47 +282,71 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept
 
 void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
-    float sum[kSubSamples] {};
-
+    // Lanes are the partials (two groups of four, the last two silent),
+    // stepped through the sub-samples in order, so each phase sees exactly
+    // the additions and wraps of the one-at-a-time rule.
+    float phase[8] {}, inc[8] {};
     for (size_t k = 0; k < phases.size(); ++k)
     {
-        const float inc = kMetalPartialRatios[k] * increment;
-        const float dt = std::clamp (inc, 0.0f, 0.5f);
-        float phase = phases[k];
-
-        // Most frames a partial passes no edge: its corrections are all
-        // exactly 0 when the stretch it covers (8 increments, plus a margin
-        // for the rounding of the running sum) stays more than dt away from
-        // 0, 0.5 and 1. Then it is a constant for the whole frame.
-        const float low = phase - dt - 1.0e-6f;
-        const float high = phase + 8.0f * inc + dt + 1.0e-6f;
-        const bool quiet = low > 0.0f && (low > 0.5f || high < 0.5f) && high < 1.0f;
-
-        if (quiet)
-        {
-            const float naive = phase < 0.5f ? 1.0f : -1.0f;
-            for (int j = 0; j < kSubSamples; ++j)
-            {
-                phase += inc;
-                sum[j] += naive;
-            }
-        }
-        else
-        {
-            const float inverseDt = 1.0f / dt;
-            for (int j = 0; j < kSubSamples; ++j)
-            {
-                phase += inc;
-                if (phase >= 1.0f)
-                    phase -= 1.0f;
-                sum[j] += polyBlepSquareWithWidth (phase, dt, inverseDt);
-            }
-        }
-        phases[k] = phase;
+        phase[k] = phases[k];
+        inc[k] = kMetalPartialRatios[k] * increment;
     }
 
-    for (int j = 0; j < kSubSamples; ++j)
-        out[j] = sum[j] * (1.0f / 3.0f);
+    const auto zero = lanes::broadcast (0.0f);
+    const auto one = lanes::broadcast (1.0f);
+    const auto half = lanes::broadcast (0.5f);
+    const lanes::Float4 steps[2] = { lanes::load (inc), lanes::load (inc + 4) };
+    const lanes::Float4 width[2] = { lanes::minimum (lanes::select (steps[0] > zero, steps[0], zero), half),
+                                     lanes::minimum (lanes::select (steps[1] > zero, steps[1], zero), half) };
+    lanes::Float4 current[2] = { lanes::load (phase), lanes::load (phase + 4) };
+
+    // Most frames no partial passes an edge: every correction is then exactly
+    // 0, which holds when the stretch a partial covers (8 increments, plus a
+    // margin for the rounding of the running sum) stays more than dt away
+    // from 0, 0.5 and 1. The frame is then one constant.
+    const auto margin = lanes::broadcast (1.0e-6f);
+    lanes::Mask4 clear[2];
+    for (int g = 0; g < 2; ++g)
+    {
+        const auto low = current[g] - width[g] - margin;
+        const auto high = current[g] + lanes::broadcast (8.0f) * steps[g] + width[g] + margin;
+        clear[g] = (low > zero) & ((low > half) | (high < half)) & (high < one);
+    }
+    // Lanes 6 and 7 are padding and do not count.
+    const bool quiet = (clear[0][0] & clear[0][1] & clear[0][2] & clear[0][3] & clear[1][0] & clear[1][1]) != 0;
+
+    if (quiet)
+    {
+        const auto naive0 = lanes::select (current[0] < half, one, -one);
+        const auto naive1 = lanes::select (current[1] < half, one, -one);
+        const float value = (naive0[0] + naive0[1] + naive0[2] + naive0[3] + naive1[0] + naive1[1]) * (1.0f / 3.0f);
+        for (int j = 0; j < kSubSamples; ++j)
+        {
+            current[0] = current[0] + steps[0];
+            current[1] = current[1] + steps[1];
+            out[j] = value;
+        }
+    }
+    else
+    {
+        const lanes::Float4 inverse[2] = { one / width[0], one / width[1] };
+        for (int j = 0; j < kSubSamples; ++j)
+        {
+            lanes::Float4 square[2];
+            for (int g = 0; g < 2; ++g)
+            {
+                const auto advanced = current[g] + steps[g];
+                current[g] = lanes::select (advanced >= one, advanced - one, advanced);
+                square[g] = lanes::polyBlepSquare (current[g], width[g], inverse[g]);
+            }
+            out[j] = (square[0][0] + square[0][1] + square[0][2] + square[0][3] + square[1][0] + square[1][1]) * (1.0f / 3.0f);
+        }
+    }
+
+    lanes::store (phase, current[0]);
+    lanes::store (phase + 4, current[1]);
+    for (size_t k = 0; k < phases.size(); ++k)
+        phases[k] = phase[k];
 }
 
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept

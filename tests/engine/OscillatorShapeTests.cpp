@@ -169,7 +169,9 @@ TEST (OscillatorShapes, MetalFrameMatchesSubSampleByStep)
         for (auto& p : framePhases)
             p = phase (rng);
         stepPhases = advancedPhases = framePhases;
-        const float inc = i % 10 == 0 ? 0.0f : increment (rng);
+        // Small increments mostly leave every partial clear of its edges for
+        // a whole frame (the constant path), large ones cross edges.
+        const float inc = i % 10 == 0 ? 0.0f : increment (rng) * (i % 2 == 0 ? 1.0f / 64.0f : 1.0f);
 
         float frame[kit::kSubSamples];
         kit::metalLanes (framePhases, inc, frame);
