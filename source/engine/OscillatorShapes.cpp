@@ -285,20 +285,18 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
     // Lanes are the partials (two groups of four, the last two silent),
     // stepped through the sub-samples in order, so each phase sees exactly
     // the additions and wraps of the one-at-a-time rule.
-    float phase[8] {}, inc[8] {};
-    for (size_t k = 0; k < phases.size(); ++k)
-    {
-        phase[k] = phases[k];
-        inc[k] = kMetalPartialRatios[k] * increment;
-    }
-
+    // The vectors are built in registers rather than through a scratch
+    // array: storing lanes one by one and reloading them as a vector would
+    // stall on store forwarding.
+    const auto rate = lanes::broadcast (increment);
+    const lanes::Float4 steps[2] = { lanes::Float4 { kMetalPartialRatios[0], kMetalPartialRatios[1], kMetalPartialRatios[2], kMetalPartialRatios[3] } * rate,
+                                     lanes::Float4 { kMetalPartialRatios[4], kMetalPartialRatios[5], 0.0f, 0.0f } * rate };
     const auto zero = lanes::broadcast (0.0f);
     const auto one = lanes::broadcast (1.0f);
     const auto half = lanes::broadcast (0.5f);
-    const lanes::Float4 steps[2] = { lanes::load (inc), lanes::load (inc + 4) };
     const lanes::Float4 width[2] = { lanes::minimum (lanes::select (steps[0] > zero, steps[0], zero), half),
                                      lanes::minimum (lanes::select (steps[1] > zero, steps[1], zero), half) };
-    lanes::Float4 current[2] = { lanes::load (phase), lanes::load (phase + 4) };
+    lanes::Float4 current[2] = { lanes::load (phases.data()), lanes::Float4 { phases[4], phases[5], 0.0f, 0.0f } };
 
     // Most frames no partial passes an edge: every correction is then exactly
     // 0, which holds when the stretch a partial covers (8 increments, plus a
@@ -343,10 +341,9 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
         }
     }
 
-    lanes::store (phase, current[0]);
-    lanes::store (phase + 4, current[1]);
-    for (size_t k = 0; k < phases.size(); ++k)
-        phases[k] = phase[k];
+    lanes::store (phases.data(), current[0]);
+    phases[4] = current[1][0];
+    phases[5] = current[1][1];
 }
 
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
