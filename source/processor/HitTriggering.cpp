@@ -60,7 +60,7 @@ void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapsh
     const int v = event.voice;
     if (static_cast<unsigned> (v) >= static_cast<unsigned> (kit::kVoiceCount))
         return;
-    auto& runtime = runtimes[static_cast<size_t> (v)];
+    auto& runtime = bank.runtimes[static_cast<size_t> (v)];
 
     runtime.hitPatch = event.patch;
     runtime.lockMask = event.engineLockMask;
@@ -79,13 +79,13 @@ void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapsh
 
     runtime.volume = liveVolumeGain (v, hostView, snapshot);
 
-    kit::startHit (voices[static_cast<size_t> (v)], filters[static_cast<size_t> (v)], runtime, patch, macros, event.accent, sampleRate);
+    kit::startHit (bank.voices[static_cast<size_t> (v)], bank.filters[static_cast<size_t> (v)], runtime, patch, macros, event.accent, sampleRate);
     resolveHitPan (v, snapshot);
 }
 
 void KitProcessor::resolveHitPan (int v, const kit::KitSnapshot& snapshot)
 {
-    auto& runtime = runtimes[static_cast<size_t> (v)];
+    auto& runtime = bank.runtimes[static_cast<size_t> (v)];
     const float base = runtime.panLocked ? runtime.stepPan : snapshot.pans[v];
     const float p = std::clamp (base + runtime.capturedLfoPan, -1.0f, 1.0f);
     if (p != runtime.pan)
@@ -104,7 +104,7 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
     if (snapshot.host.soundSerial != lastSeenSoundSerial)
     {
         lastSeenSoundSerial = snapshot.host.soundSerial;
-        for (auto& runtime : runtimes)
+        for (auto& runtime : bank.runtimes)
         {
             runtime.followsHost = false;
             runtime.volumeDetached = true;
@@ -113,7 +113,7 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
 
     for (int v = 0; v < kit::kVoiceCount; ++v)
     {
-        auto& runtime = runtimes[static_cast<size_t> (v)];
+        auto& runtime = bank.runtimes[static_cast<size_t> (v)];
         if (! runtime.volumeDetached)
             runtime.volumeTarget = liveVolumeGain (v, hostView, snapshot);
         resolveHitPan (v, snapshot);
@@ -123,8 +123,8 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
             kit::EnginePatch patch = runtime.hitPatch;
             float macros[3] = { runtime.hitMacros[0], runtime.hitMacros[1], runtime.hitMacros[2] };
             mergeHostValues (patch, macros, runtime.lockMask, runtime.macroLockBits, v, hostView, snapshot);
-            const auto settings = kit::applyPerformanceControls (voices[static_cast<size_t> (v)], patch, macros);
-            kit::followChannelSettings (filters[static_cast<size_t> (v)], runtime, settings);
+            const auto settings = kit::applyPerformanceControls (bank.voices[static_cast<size_t> (v)], patch, macros);
+            kit::followChannelSettings (bank.filters[static_cast<size_t> (v)], runtime, settings);
         }
     }
 }

@@ -50,7 +50,7 @@ void KitProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
 void KitProcessor::resetVoiceRuntime (double rate)
 {
     for (int v = 0; v < kit::kVoiceCount; ++v)
-        kit::resetVoiceChannel (voices[static_cast<size_t> (v)], filters[static_cast<size_t> (v)], runtimes[static_cast<size_t> (v)], rate);
+        kit::resetVoiceChannel (bank.voices[static_cast<size_t> (v)], bank.filters[static_cast<size_t> (v)], bank.runtimes[static_cast<size_t> (v)], rate);
 }
 
 void KitProcessor::reset()

@@ -5,9 +5,8 @@
 #include "SequencerState.h"
 #include "TriggerEvent.h"
 
-#include "KitVoice.h"
 #include "MasterBus.h"
-#include "MoogLadderFilter.h"
+#include "VoiceBank.h"
 #include "VoiceChannel.h"
 #include "VoiceHit.h"
 
@@ -83,7 +82,23 @@ public:
     // Editing commands (message thread).
     void setEnginePatch (int voice, const kit::EnginePatch& patch);
     void auditionVoice (int voice);
+    void auditionStep (int voice, int step);
+    void toggleTrig (int voice, int step);
+    void toggleAccent (int voice, int step);
+    void setLength (int voice, int length);
+    void setPattern (int pattern);
+    void setChainEnabled (bool on);
+    bool appendChainPattern (int pattern);
+    void clearChain();
+    void setVol (int voice, float value);
+    void setPan (int voice, float value);
+    void setClamp (int voice, bool on);
+    void setRouting (int voice, kit::Output output);
+    void setMute (int voice, bool on);
+    void setSolo (int voice, bool on);
+
     const kit::KitState& kit() const { return kitState; }
+    const kit::LiveState& live() const { return liveState; }
 
     // Reports read by the editor's timer.
     int lastReceivedNote() const { return lastNote.load (std::memory_order_relaxed); }
@@ -123,9 +138,7 @@ private:
     double sampleRate = 44100.0;
     float lastHostTempo = 120.0f;
 
-    std::array<KitVoice, kit::kVoiceCount> voices;
-    std::array<MoogLadderFilter, kit::kVoiceCount> filters;
-    std::array<kit::VoiceRuntime, kit::kVoiceCount> runtimes;
+    kit::VoiceBank bank;
     int lastSeenSoundSerial = 0;
     kit::MasterBus masterBus;
 

@@ -73,11 +73,11 @@ void KitProcessor::chokeClampedVoices (const kit::KitSnapshot& snapshot)
         return;
 
     for (size_t v = 0; v < kit::kVoiceCount; ++v)
-        if (snapshot.clamp[v] && ! hitThisSample[v] && voices[v].isSounding() && ! runtimes[v].choking)
+        if (snapshot.clamp[v] && ! hitThisSample[v] && bank.voices[v].isSounding() && ! bank.runtimes[v].choking)
         {
             // The fade starts from wherever the level is; the channel runs it.
-            runtimes[v].chokeTarget = runtimes[v].chokeLevel;
-            runtimes[v].choking = true;
+            bank.runtimes[v].chokeTarget = bank.runtimes[v].chokeLevel;
+            bank.runtimes[v].choking = true;
         }
 }
 
@@ -139,7 +139,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     const double swing = std::clamp (static_cast<double> (readHandle (handles.swing, 0.0f)), 0.0, 1.0);
     const double swingThreshold = 0.25 * (1.0 + 0.5 * swing);
 
-    for (auto& voice : voices)
+    for (auto& voice : bank.voices)
         voice.setTempo (std::max (static_cast<double> (lastHostTempo), 1.0));
     const int holdLength = static_cast<int> (std::floor (0.01 * sampleRate));
     const double beatsPerSample = lastHostTempo / (60.0 * sampleRate);
@@ -148,7 +148,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     for (int i = 0; i < numSamples; ++i)
     {
         const double position = advanceBeatPosition (i, hostPlaying, hostBeats, beatsPerSample);
-        for (auto& voice : voices)
+        for (auto& voice : bank.voices)
             voice.advanceLfo (transport.lfoClock);
 
         eventCount = 0;
@@ -192,24 +192,34 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
                 triggerVoice (events[static_cast<size_t> (e)], snapshot, liveHostView);
         }
 
-        float left = 0.0f, right = 0.0f;
+        std::uint32_t active = 0;
         for (size_t v = 0; v < kit::kVoiceCount; ++v)
         {
-            auto& runtime = runtimes[v];
-            if (voices[v].isSounding())
+            auto& runtime = bank.runtimes[v];
+            if (bank.voices[v].isSounding())
                 runtime.holdCounter = holdLength;
             else if (runtime.holdCounter > 0)
                 --runtime.holdCounter;
             else
                 continue;
+            active |= 1u << v;
+        }
 
-            const float s = kit::renderVoiceChannel (voices[v], filters[v], runtime);
+        float voiceOut[kit::kVoiceCount];
+        kit::renderVoiceChannels (bank, active, voiceOut);
+
+        float left = 0.0f, right = 0.0f;
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        {
+            if ((active & (1u << v)) == 0)
+                continue;
+            const float s = voiceOut[v];
             if (snapshot.routing[v] == static_cast<std::int32_t> (kit::Output::Direct) && direct[v] != nullptr)
                 direct[v][i] = s;
             else
             {
-                left += s * runtime.panLeft;
-                right += s * runtime.panRight;
+                left += s * bank.runtimes[v].panLeft;
+                right += s * bank.runtimes[v].panRight;
             }
         }
 
