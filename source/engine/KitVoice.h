@@ -37,6 +37,8 @@ public:
 
     void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
+    // The same as advancing sample by sample up to lastBeatPosition, for voices that are idle for a whole block.
+    void advanceLfoBy (int samples, double lastBeatPosition) noexcept { lfo.advanceBy (samples, lastBeatPosition); }
     void applyLfo() noexcept;
 
     // Amplitude envelope still audible, click pulses still to fire, or a

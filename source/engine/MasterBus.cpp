@@ -55,6 +55,30 @@ void TwoStageGlueCompressor::snapToZero() noexcept
     b.snapToZero();
 }
 
+bool TwoStageGlueCompressor::processSilence (int samples) noexcept
+{
+    if (! a.isSettled() || ! b.isSettled())
+        return false;
+    glueRamp.skip (samples);
+    const float g = glueRamp.getCurrentValue();
+    a.setAmount (stageAAmount (g));
+    b.setAmount (stageBAmount (g));
+    a.decaySilence (samples);
+    b.decaySilence (samples);
+    return true;
+}
+
+bool MasterBus::processSilence (int samples) noexcept
+{
+    // Silence stays silence through drive and output gain; only the ramps move on.
+    if (! compressor.processSilence (samples))
+        return false;
+    driveGain.skip (samples);
+    driveNormalisation.skip (samples);
+    outputGain.skip (samples);
+    return true;
+}
+
 float MasterBus::driveNormalisationFor (float drive) noexcept
 {
     return drive > 0.01f ? 1.0f / std::tanh (1.0f + 7.0f * drive) : 1.0f;

@@ -27,6 +27,9 @@ public:
     void setGlueTarget (float glue);
     void processSample (float& left, float* right) noexcept;
     void snapToZero() noexcept;
+    // A block of silence in one step when both stages are settled; false
+    // (and nothing changed) when the block has to be run sample by sample.
+    bool processSilence (int samples) noexcept;
 
     const ThreeBandGlueCompressor& stageA() const noexcept { return a; }
     const ThreeBandGlueCompressor& stageB() const noexcept { return b; }
@@ -53,6 +56,9 @@ public:
     void resetGlue (float glue);
     void setTargets (const Knobs& knobs);
     void processSample (float& left, float* right) noexcept;
+    // A block whose input is silence in one step, when the glue has settled;
+    // false (and nothing changed) when it must be run sample by sample.
+    bool processSilence (int samples) noexcept;
     // Once at the end of every block.
     void endBlock() noexcept { compressor.snapToZero(); }
 

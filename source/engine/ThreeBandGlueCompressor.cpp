@@ -72,20 +72,31 @@ float ThreeBandGlueCompressor::staticReduction (float excessDb) noexcept
     return kSlope * intoKnee * intoKnee / 41.5f;
 }
 
-void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
+bool ThreeBandGlueCompressor::isSettled() const noexcept
 {
-    const bool silentInput = left == 0.0f && (right == nullptr || *right == 0.0f);
-    if (silentInput && silentSamples >= kSamplesToSettle
-        && std::all_of (bands.begin(), bands.end(), [] (const Band& b) { return b.power < b.belowKneePower; }))
-    {
-        // Exactly what the full path computes for zero band signals: the
-        // detector input is 0, the static reduction is 0 and every band's
-        // output is 0 whatever its gain.
-        for (auto& band : bands)
+    return silentSamples >= kSamplesToSettle
+           && std::all_of (bands.begin(), bands.end(), [] (const Band& b) { return b.power < b.belowKneePower; });
+}
+
+void ThreeBandGlueCompressor::decaySilence (int samples) noexcept
+{
+    // Exactly what the full path computes for zero band signals: the
+    // detector input is 0, the static reduction is 0 and every band's
+    // output is 0 whatever its gain.
+    for (auto& band : bands)
+        for (int i = 0; i < samples && (band.power != 0.0f || band.reductionDb != 0.0f); ++i)
         {
             band.power = band.powerCoefficient * band.power;
             band.reductionDb = band.releaseCoefficient * band.reductionDb;
         }
+}
+
+void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
+{
+    const bool silentInput = left == 0.0f && (right == nullptr || *right == 0.0f);
+    if (silentInput && isSettled())
+    {
+        decaySilence (1);
         left = 0.0f;
         if (right != nullptr)
             *right = 0.0f;

@@ -40,6 +40,12 @@ public:
     // Processes one sample in place; right may be null for a mono bus.
     void processSample (float& left, float* right) noexcept;
 
+    // True once silence has emptied the filters and the detectors sit below
+    // every knee: more silence then only lets the detectors decay.
+    bool isSettled() const noexcept;
+    // Exactly what processing this many samples of silence does to a settled stage.
+    void decaySilence (int samples) noexcept;
+
     // Rounds vanishing filter states (below 1e-8) to zero, once per block as
     // JUCE's own block processing does. Without it the crossovers settle into
     // a tiny limit cycle after every sound and never fall silent.

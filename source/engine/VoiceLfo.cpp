@@ -78,6 +78,35 @@ void VoiceLfo::advance (double beatPosition) noexcept
     refreshOutput();
 }
 
+void VoiceLfo::advanceBy (int samples, double lastBeatPosition) noexcept
+{
+    if (samples <= 0)
+        return;
+    if (sync && ! retrigger)
+    {
+        // Only the last position matters: the held value is seeded by the
+        // cycle number, so skipped cycles leave nothing behind.
+        advance (lastBeatPosition);
+        return;
+    }
+
+    const double increment = sync ? (1.0 / divisionBeats()) * tempo / (60.0 * sampleRate)
+                                  : static_cast<double> (rate) / sampleRate;
+    phase += increment * samples;
+    if (phase >= 1.0)
+    {
+        const double wraps = std::floor (phase);
+        phase -= wraps;
+        // Each wrap draws one held value, so the generator stays where the
+        // single steps would have left it.
+        if (wave == kLfoSampleHold)
+            for (double w = 0.0; w < wraps; w += 1.0)
+                drawHeldValue();
+    }
+    lastCycleValid = false;
+    refreshOutput();
+}
+
 void VoiceLfo::restart() noexcept
 {
     phase = 0.0;

@@ -20,6 +20,10 @@ public:
 
     // One sample forward; beatPosition is this sample's song position in beats.
     void advance (double beatPosition) noexcept;
+    // Many samples forward at once, ending at lastBeatPosition: the same
+    // phase, held value and random sequence as that many single steps, up to
+    // the rounding of one multiplication instead of a sum.
+    void advanceBy (int samples, double lastBeatPosition) noexcept;
     // Phase back to 0 (a new held value for sample-and-hold).
     void restart() noexcept;
 

@@ -69,6 +69,7 @@ void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapsh
     runtime.stepPan = event.pan;
     runtime.followsHost = snapshot.host.followsHost[v];
     runtime.volumeDetached = false;
+    followed[static_cast<size_t> (v)].valid = false;
 
     kit::EnginePatch patch = event.patch;
     float macros[3] = { event.macros[0], event.macros[1], event.macros[2] };
@@ -120,6 +121,16 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
 
         if (runtime.followsHost && snapshot.host.followsHost[v])
         {
+            auto& last = followed[static_cast<size_t> (v)];
+            if (last.valid && last.publication == snapshot.publication
+                && std::equal (std::begin (last.engine), std::end (last.engine), hostView.engineValues[v])
+                && std::equal (std::begin (last.macros), std::end (last.macros), hostView.macroValues[v]))
+                continue;
+            last.valid = true;
+            last.publication = snapshot.publication;
+            std::copy_n (hostView.engineValues[v], kit::controls::kEngineControlCount, last.engine);
+            std::copy_n (hostView.macroValues[v], kit::kMacroCount, last.macros);
+
             kit::EnginePatch patch = runtime.hitPatch;
             float macros[3] = { runtime.hitMacros[0], runtime.hitMacros[1], runtime.hitMacros[2] };
             mergeHostValues (patch, macros, runtime.lockMask, runtime.macroLockBits, v, hostView, snapshot);

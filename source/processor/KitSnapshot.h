@@ -57,6 +57,9 @@ struct KitSnapshot
     std::int32_t chain[kPatternCount] {};
     std::int32_t chainCount = 0;
     bool chainEnabled = false;
+    // Counts publications, so the render loop can tell a new snapshot from
+    // the one it already worked with.
+    std::uint64_t publication = 0;
 
     // A voice is audible to MIDI when it is not muted and no other voice is soloed over it.
     bool isAudible (int voice) const { return ! mute[voice] && (! anySolo || solo[voice]); }

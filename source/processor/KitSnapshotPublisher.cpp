@@ -73,6 +73,7 @@ void KitSnapshotPublisher::publish (const KitState& kit, const LiveState& live, 
             break;
         s.chain[s.chainCount++] = entry;
     }
+    s.publication = ++publications;
 
     commit();
 }

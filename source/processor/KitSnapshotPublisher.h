@@ -32,6 +32,7 @@ private:
     void commit();
 
     KitSnapshot slots[3] {};
+    std::uint64_t publications = 0;
     int writeIndex = 0;
     int readIndex = 1;
     std::atomic<int> shared { 2 };

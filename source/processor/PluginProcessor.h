@@ -132,6 +132,8 @@ private:
     void addVoiceAuditionEvent (const kit::KitSnapshot& snapshot, int voice);
 
     void chokeClampedVoices (const kit::KitSnapshot& snapshot);
+    bool allVoicesIdle() const;
+    void renderQuietBlock (int numSamples, double beatsPerSample, float* mainLeft, float* mainRight);
     void enterSoundChangeGuard();
     void leaveSoundChangeGuard();
 
@@ -140,6 +142,17 @@ private:
 
     kit::VoiceBank bank;
     int lastSeenSoundSerial = 0;
+
+    // What a ringing hit last followed: merging the same host values into the
+    // same snapshot again would change nothing, so it is skipped.
+    struct FollowedValues
+    {
+        bool valid = false;
+        std::uint64_t publication = 0;
+        float engine[kit::controls::kEngineControlCount] {};
+        float macros[kit::kMacroCount] {};
+    };
+    std::array<FollowedValues, kit::kVoiceCount> followed {};
     kit::MasterBus masterBus;
 
     // Message-thread state: the kit and the mute/solo switches. The audio

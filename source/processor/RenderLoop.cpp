@@ -81,6 +81,38 @@ void KitProcessor::chokeClampedVoices (const kit::KitSnapshot& snapshot)
         }
 }
 
+bool KitProcessor::allVoicesIdle() const
+{
+    for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        if (bank.voices[v].isSounding() || bank.runtimes[v].holdCounter > 0)
+            return false;
+    return true;
+}
+
+// A block in which nothing can start and no voice runs: the per-sample loop
+// would only advance the LFOs and feed silence to the main bus, so both are
+// done in one step each where that gives the same result.
+void KitProcessor::renderQuietBlock (int numSamples, double beatsPerSample, float* mainLeft, float* mainRight)
+{
+    transport.lfoClock += numSamples * beatsPerSample;
+    for (auto& voice : bank.voices)
+        voice.advanceLfoBy (numSamples, transport.lfoClock);
+
+    if (! masterBus.processSilence (numSamples))
+    {
+        // The main bus is still ringing down from earlier hits.
+        for (int i = 0; i < numSamples; ++i)
+        {
+            float left = 0.0f, right = 0.0f;
+            masterBus.processSample (left, mainRight != nullptr ? &right : nullptr);
+            mainLeft[i] = left;
+            if (mainRight != nullptr)
+                mainRight[i] = right;
+        }
+    }
+    masterBus.endBlock();
+}
+
 void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     juce::ScopedNoDenormals noDenormals;
@@ -143,6 +175,12 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         voice.setTempo (std::max (static_cast<double> (lastHostTempo), 1.0));
     const int holdLength = static_cast<int> (std::floor (0.01 * sampleRate));
     const double beatsPerSample = lastHostTempo / (60.0 * sampleRate);
+
+    if (noteCount == 0 && voiceAuditionCount == 0 && stepAuditionCount == 0 && ! running && allVoicesIdle())
+    {
+        renderQuietBlock (numSamples, beatsPerSample, mainLeft, mainRight);
+        return;
+    }
 
     int nextNote = 0;
     for (int i = 0; i < numSamples; ++i)

@@ -142,3 +142,56 @@ TEST (RenderLoop, RawGarbageMidiBytesAreIgnoredSafely)
         ASSERT_LT (h.peak (0), 8.0f);
     }
 }
+
+TEST (RenderLoop, BlockSizeDoesNotChangeTheSound)
+{
+    // Idle stretches between the hits let whole blocks take the quiet path
+    // (LFOs and the main bus advanced in one step); the sound of the next hit
+    // must not depend on how the silence was cut into blocks.
+    kit::EnginePatch patch = costliestPatch();
+    patch.lfoDest = kit::kLfoTune;
+    patch.lfoWave = kit::kLfoSampleHold;
+    patch.lfoRate = 7.3f;
+    patch.vcaDecay = 0.05f;
+    patch.noiseDecay = 0.05f;
+    patch.vcfDecay = 0.05f;
+    kit::EnginePatch synced = patch;
+    synced.lfoWave = kit::kLfoTri;
+    synced.lfoSync = true;
+    synced.lfoDest = kit::kLfoCutoff;
+
+    // The hits die away within about half a second, leaving most of each gap idle.
+    const int total = 150000;
+    const std::vector<std::pair<int, int>> hits = { { 100, 36 }, { 100, 37 }, { 61000, 36 }, { 99999, 37 }, { 148000, 36 }, { 148000, 37 } };
+    auto renderWith = [&] (int blockSize)
+    {
+        ProcessorHarness h (48000.0, blockSize);
+        h.processor->setEnginePatch (0, patch);
+        h.processor->setEnginePatch (1, synced);
+        std::vector<float> out;
+        for (int start = 0; start < total; start += blockSize)
+        {
+            const int n = std::min (blockSize, total - start);
+            h.midi.clear();
+            for (const auto& [at, note] : hits)
+                if (at >= start && at < start + n)
+                    h.midi.addEvent (juce::MidiMessage::noteOn (1, note, static_cast<juce::uint8> (120)), at - start);
+            h.buffer.setSize (h.processor->getTotalNumOutputChannels(), n, false, false, true);
+            h.processor->processBlock (h.buffer, h.midi);
+            for (int i = 0; i < n; ++i)
+                out.push_back (h.buffer.getSample (0, i));
+        }
+        return out;
+    };
+
+    const auto reference = renderWith (1);
+    for (const int blockSize : { 37, 64, 512, 4096 })
+    {
+        const auto out = renderWith (blockSize);
+        ASSERT_EQ (out.size(), reference.size());
+        float worst = 0.0f;
+        for (size_t i = 0; i < out.size(); ++i)
+            worst = std::max (worst, std::abs (out[i] - reference[i]));
+        EXPECT_LT (worst, 1.0e-4f) << "block " << blockSize;
+    }
+}
