@@ -2,6 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
+namespace kit
+{
+struct LadderLanes;
+}
+
 // A four-pole transistor-ladder low-pass, run at 4x the sample rate with a
 // soft saturator in the feedback path, plus a state-variable high-pass mode.
 // Coefficients are set by the owner from cutoff and resonance; process() does
@@ -26,6 +31,9 @@ public:
     float process (float input) noexcept;
 
 private:
+    // Runs the low-pass ladders of a bank of filters side by side.
+    friend struct kit::LadderLanes;
+
     float processLowPass (float input) noexcept;
     float processHighPass (float input) noexcept;
     void updateLadderGains() noexcept;

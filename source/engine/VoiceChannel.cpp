@@ -1,29 +1,12 @@
 #include "VoiceChannel.h"
 
+#include "ChannelDrive.h"
 #include "FastMath.h"
 
 #include <cmath>
 
 namespace kit
 {
-namespace
-{
-
-// tanh (d x) / tanh (d): unity gain at full scale, softer the harder it is
-// driven. Below 1.01 the curve is left out and the stage is a plain gain.
-float drive (float x, float amount, float& normalisedFor, float& normalisation) noexcept
-{
-    if (amount <= 1.01f)
-        return amount * x;
-    if (amount != normalisedFor)
-    {
-        normalisedFor = amount;
-        normalisation = 1.0f / std::tanh (amount);
-    }
-    return fastTanh (amount * x) * normalisation;
-}
-
-} // namespace
 
 float renderVoiceChannel (KitVoice& voice, MoogLadderFilter& filter, VoiceRuntime& runtime) noexcept
 {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "SimdLanes.h"
+
+namespace kit::lanes
+{
+
+// Lane versions of the voice channel's scalar curves. Each one performs the
+// same float operations in the same order as its scalar counterpart, with
+// every branch computed and the result selected per lane, so a lane gives
+// exactly the value the scalar function gives for the same input.
+
+inline Float4 copySign (Float4 magnitude, Float4 sign) noexcept
+{
+    const Mask4 signBit { static_cast<std::int32_t> (0x80000000u), static_cast<std::int32_t> (0x80000000u),
+                          static_cast<std::int32_t> (0x80000000u), static_cast<std::int32_t> (0x80000000u) };
+    return reinterpret_cast<Float4> ((reinterpret_cast<Mask4> (magnitude) & ~signBit) | (reinterpret_cast<Mask4> (sign) & signBit));
+}
+
+// std::clamp (v, low, high) lane by lane.
+inline Float4 clamp (Float4 v, Float4 low, Float4 high) noexcept
+{
+    return select (v < low, low, select (high < v, high, v));
+}
+
+// fastExp2 for four lanes.
+inline Float4 exp2 (Float4 x) noexcept
+{
+    const Float4 top = broadcast (126.0f);
+    const Float4 bottom = broadcast (-126.0f);
+    x = select (x > bottom, select (x < top, x, top), bottom);
+    const Float4 rounding = select (x >= broadcast (0.0f), broadcast (0.5f), broadcast (-0.5f));
+    const Mask4 whole = __builtin_convertvector (x + rounding, Mask4);
+    const Float4 f = x - __builtin_convertvector (whole, Float4);
+    const Float4 f2 = f * f;
+    const Float4 f4 = f2 * f2;
+    const Float4 low = (1.0f + 0.693147180559945f * f) + f2 * (0.240226506959101f + 0.0555041086648216f * f);
+    const Float4 high = (0.00961812910762848f + 0.00133335581464284f * f) + f2 * (0.000154035303933816f + 0.0000152527338040598f * f);
+    const Float4 poly = low + f4 * high;
+    const Float4 scale = reinterpret_cast<Float4> ((whole + 127) << 23);
+    return poly * scale;
+}
+
+// fastTanh for four lanes.
+inline Float4 tanh (Float4 x) noexcept
+{
+    const Float4 a = absolute (x);
+    const Float4 x2 = x * x;
+    const Float4 near = x * (1.0f + x2 * (-0.333333333333333f + x2 * (0.133333333333333f + x2 * (-0.0539682539682540f + x2 * (0.0218694885361552f + x2 * (-0.00886323552990220f + x2 * 0.00359212803657248f))))));
+    const Float4 one = broadcast (1.0f);
+    const Float4 e = exp2 (2.885390081777927f * a);
+    const Float4 far = copySign (one - 2.0f / (e + one), x);
+    return select (a < broadcast (0.25f), near, select (a >= broadcast (9.0f), copySign (one, x), far));
+}
+
+// The ladder's saturator: v (v^2 + 27) / (9 v^2 + 27) within +-3, +-1 beyond.
+inline Float4 saturate (Float4 v) noexcept
+{
+    const Float4 v2 = v * v;
+    const Float4 curve = v * (v2 + 27.0f) / (9.0f * v2 + 27.0f);
+    return select (v > broadcast (3.0f), broadcast (1.0f), select (v < broadcast (-3.0f), broadcast (-1.0f), curve));
+}
+
+// The voice channel's drive: tanh (amount x) x normalisation above an amount
+// of 1.01, a plain gain of amount below.
+inline Float4 drive (Float4 x, Float4 amount, Float4 normalisation) noexcept
+{
+    return select (amount <= broadcast (1.01f), amount * x, tanh (amount * x) * normalisation);
+}
+
+} // namespace kit::lanes

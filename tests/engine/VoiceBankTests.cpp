@@ -1,0 +1,218 @@
+#include "EngineControlValue.h"
+#include "LadderLanes.h"
+#include "VoiceBank.h"
+#include "VoiceRig.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace
+{
+
+// The bank runs the same float operations as the per-voice channel, only
+// with the voices side by side in vector lanes. What may legitimately differ
+// is rounding where a compiler fuses a multiply and an add in one path and
+// not in the other (half an ulp per operation); through the filter's
+// feedback that stays far below 1e-5 of full scale.
+constexpr float kTolerance = 1.0e-5f;
+
+bool agrees (float bank, float reference)
+{
+    return std::abs (bank - reference) <= kTolerance * std::max (1.0f, std::abs (reference));
+}
+
+// Every engine control at a random point of its range, as a loaded preset
+// or a lock could set it: covers metal and additive oscillators, high-pass
+// and self-oscillating low-pass filters, LFO destinations and drives.
+kit::EnginePatch randomPatch (juce::Random& random)
+{
+    kit::EnginePatch patch = kit::makeZantorik16InitPatch();
+    for (const auto& control : kit::controls::kEngineControls)
+    {
+        const double value = control.minimum + random.nextDouble() * (control.maximum - control.minimum);
+        control.set (patch, kit::quantiseEngineValue (control, value));
+    }
+    kit::sanitiseEnginePatch (patch);
+    return patch;
+}
+
+// Eight voices driven as the processor drives them, once as a bank and once
+// as eight separate channels.
+struct BankAndReference
+{
+    static constexpr double kRate = VoiceRig::kRate;
+
+    std::unique_ptr<kit::VoiceBank> bank = std::make_unique<kit::VoiceBank>();
+    std::array<VoiceRig, kit::kBankVoices> reference;
+
+    BankAndReference()
+    {
+        for (size_t v = 0; v < kit::kBankVoices; ++v)
+        {
+            kit::resetVoiceChannel (bank->voices[v], bank->filters[v], bank->runtimes[v], kRate);
+            bank->voices[v].setTempo (120.0);
+        }
+    }
+
+    void hit (size_t v, const kit::EnginePatch& patch, const float* macros, bool accent)
+    {
+        kit::startHit (bank->voices[v], bank->filters[v], bank->runtimes[v], patch, macros, accent, kRate);
+        kit::startHit (reference[v].voice, reference[v].filter, reference[v].runtime, patch, macros, accent, kRate);
+    }
+
+    // Host automation reaching a ringing hit: the channel's ramps glide.
+    void follow (size_t v, const kit::EnginePatch& patch, const float* macros)
+    {
+        kit::followChannelSettings (bank->filters[v], bank->runtimes[v], kit::applyPerformanceControls (bank->voices[v], patch, macros));
+        kit::followChannelSettings (reference[v].filter, reference[v].runtime,
+                                    kit::applyPerformanceControls (reference[v].voice, patch, macros));
+    }
+
+    void choke (size_t v)
+    {
+        for (auto* runtime : { &bank->runtimes[v], &reference[v].runtime })
+            if (! runtime->choking)
+            {
+                runtime->chokeTarget = runtime->chokeLevel;
+                runtime->choking = true;
+            }
+    }
+};
+
+} // namespace
+
+// Random patches, velocities, accents, retriggers (with tails), host
+// automation and choke fades on all eight voices, with voices dropping in
+// and out of the active set: every voice's sample from the bank must match
+// the same voice run alone through renderVoiceChannel.
+TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
+{
+    for (const juce::int64 seed : { 1, 2, 3 })
+    {
+        SCOPED_TRACE (seed);
+        juce::Random random (seed);
+        BankAndReference rig;
+        std::array<kit::EnginePatch, kit::kBankVoices> patches;
+        for (auto& patch : patches)
+            patch = randomPatch (random);
+
+        std::array<float, kit::kBankVoices> peak {};
+        std::uint32_t keep = 0xff;
+        double beat = 0.0;
+        for (int i = 0; i < 40000; ++i)
+        {
+            for (size_t v = 0; v < kit::kBankVoices; ++v)
+            {
+                rig.bank->voices[v].advanceLfo (beat);
+                rig.reference[v].voice.advanceLfo (beat);
+            }
+            beat += 120.0 / (60.0 * BankAndReference::kRate);
+
+            for (size_t v = 0; v < kit::kBankVoices; ++v)
+            {
+                const int event = random.nextInt (12000);
+                const float macros[3] = { random.nextFloat(), random.nextFloat(), random.nextFloat() };
+                if (event < 3)
+                {
+                    if (event == 0)
+                        patches[v] = randomPatch (random);
+                    rig.hit (v, patches[v], macros, random.nextBool());
+                }
+                else if (event < 5)
+                {
+                    rig.follow (v, randomPatch (random), macros);
+                }
+                else if (event < 7 && rig.reference[v].voice.isSounding())
+                {
+                    rig.choke (v);
+                }
+            }
+
+            if (i % 1500 == 0)
+                keep = static_cast<std::uint32_t> (random.nextInt (256)) | static_cast<std::uint32_t> (random.nextInt (256));
+
+            std::uint32_t active = 0;
+            for (size_t v = 0; v < kit::kBankVoices; ++v)
+                if ((keep & (1u << v)) != 0 && (rig.reference[v].voice.isSounding() || random.nextInt (4) == 0))
+                    active |= 1u << v;
+
+            float out[kit::kBankVoices];
+            kit::renderVoiceChannels (*rig.bank, active, out);
+            for (size_t v = 0; v < kit::kBankVoices; ++v)
+            {
+                const bool runs = (active & (1u << v)) != 0;
+                const float expected = runs ? kit::renderVoiceChannel (rig.reference[v].voice, rig.reference[v].filter, rig.reference[v].runtime) : 0.0f;
+                peak[v] = std::max (peak[v], std::abs (expected));
+                ASSERT_TRUE (agrees (out[v], expected)) << "voice " << v << " sample " << i << ": bank " << out[v] << ", alone " << expected;
+            }
+        }
+
+        // The comparison means something only if every voice was heard.
+        for (size_t v = 0; v < kit::kBankVoices; ++v)
+            EXPECT_GT (peak[v], 0.01f) << "voice " << v;
+    }
+}
+
+// The ladders in lanes against MoogLadderFilter::process on the same input,
+// including the lanes' noise injection, a non-finite sample that must reset
+// only its own filter, and high-pass filters that never enter a lane.
+TEST (VoiceBank, LadderLanesFollowTheFilter)
+{
+    struct Setting
+    {
+        float cutoff;
+        float resonance;
+        bool highPass;
+    };
+    const std::array<Setting, kit::LadderLanes::kLanes> settings { {
+        { 80.0f, 0.0f, false }, { 1000.0f, 0.5f, false }, { 5000.0f, 0.95f, false }, { 19000.0f, 1.0f, false },
+        { 300.0f, 0.85f, false }, { 2000.0f, 0.3f, true }, { 12000.0f, 0.99f, false }, { 5.0f, 0.7f, false },
+    } };
+
+    std::array<MoogLadderFilter, kit::LadderLanes::kLanes> inLanes, alone;
+    for (size_t l = 0; l < settings.size(); ++l)
+        for (auto* filter : { &inLanes[l], &alone[l] })
+        {
+            filter->reset (48000.0);
+            filter->setCutoff (settings[l].cutoff);
+            filter->setResonance (settings[l].resonance);
+            filter->setHighPass (settings[l].highPass);
+        }
+
+    juce::Random random (7);
+    for (int i = 0; i < 20000; ++i)
+    {
+        if (i % 500 == 0)
+        {
+            MoogLadderFilter* filters[kit::LadderLanes::kLanes];
+            float cutoffs[kit::LadderLanes::kLanes];
+            for (size_t l = 0; l < settings.size(); ++l)
+            {
+                filters[l] = &inLanes[l];
+                cutoffs[l] = 5.0f + 24000.0f * random.nextFloat();
+                alone[l].setCutoff (cutoffs[l]);
+            }
+            kit::LadderLanes::setCutoffs (filters, cutoffs, 0xff);
+        }
+
+        kit::LadderLanes lanes;
+        float input[kit::LadderLanes::kLanes];
+        for (size_t l = 0; l < settings.size(); ++l)
+        {
+            input[l] = i == 9000 && l == 2 ? std::numeric_limits<float>::quiet_NaN() : 4.0f * random.nextFloat() - 2.0f;
+            if (! settings[l].highPass)
+                lanes.load (inLanes[l], static_cast<int> (l), input[l]);
+        }
+        lanes.process();
+        for (size_t l = 0; l < settings.size(); ++l)
+        {
+            const float expected = alone[l].process (input[l]);
+            const float actual = settings[l].highPass ? inLanes[l].process (input[l]) : lanes.store (inLanes[l], static_cast<int> (l));
+            ASSERT_TRUE (agrees (actual, expected)) << "lane " << l << " sample " << i << ": lanes " << actual << ", alone " << expected;
+        }
+    }
+}
