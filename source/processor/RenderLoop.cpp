@@ -142,6 +142,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
 
     // Transport.
     bool hostPlaying = false;
+    bool hostGivesBeats = false;
     double hostBeats = 0.0;
     if (auto* head = getPlayHead())
     {
@@ -150,7 +151,9 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             if (const auto bpm = position->getBpm())
                 lastHostTempo = static_cast<float> (*bpm);
             hostPlaying = position->getIsPlaying();
-            hostBeats = position->getPpqPosition().orFallback (0.0);
+            const auto ppq = position->getPpqPosition();
+            hostBeats = ppq.orFallback (0.0);
+            hostGivesBeats = ppq.hasValue();
         }
     }
     updateTransport (hostPlaying);
@@ -185,7 +188,9 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     int nextNote = 0;
     for (int i = 0; i < numSamples; ++i)
     {
-        const double position = advanceBeatPosition (i, hostPlaying, hostBeats, beatsPerSample);
+        // A host that plays without saying where it is would pin every block
+        // to beat 0; the sequencer then keeps its own time from the start.
+        const double position = advanceBeatPosition (i, hostPlaying && hostGivesBeats, hostBeats, beatsPerSample);
         for (auto& voice : bank.voices)
             voice.advanceLfo (transport.lfoClock);
 

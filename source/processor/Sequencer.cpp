@@ -51,11 +51,17 @@ int KitProcessor::stepOfPosition (double position, double swingThreshold) const
 
 void KitProcessor::addSequencerEvents (int step, const kit::KitSnapshot& snapshot)
 {
+    const int previousStep = transport.stepPosition.load (std::memory_order_relaxed);
     transport.stepPosition.store (step, std::memory_order_relaxed);
     const int bar = static_cast<int> (std::floor (step / 16.0));
 
+    // A jump back (a host loop or relocation) starts a new pass even inside
+    // one bar; otherwise a loop shorter than a bar would hold back pattern
+    // requests and the chain for as long as it runs.
+    const bool jumpedBack = previousStep != SequencerState::kNoStep && step < previousStep;
+
     const bool chain = snapshot.chainEnabled && snapshot.chainCount > 0;
-    if (! transport.patternChosen || bar != transport.lastBar)
+    if (! transport.patternChosen || bar != transport.lastBar || jumpedBack)
     {
         if (chain)
         {
