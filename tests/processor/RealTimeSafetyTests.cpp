@@ -1,13 +1,26 @@
 #include "AllocationCounter.h"
 #include "ProcessorHarness.h"
+#include "ScriptedPlayHead.h"
 
 #include <gtest/gtest.h>
 
-TEST (RealTimeSafety, ProcessBlockNeverAllocatesWithHitsAuditionsAndNewSnapshots)
+TEST (RealTimeSafety, ProcessBlockNeverAllocatesWithHitsAuditionsSequencerAndNewSnapshots)
 {
     ProcessorHarness h (48000.0, 64);
+    ScriptedPlayHead head;
+    h.processor->setPlayHead (&head);
     for (int v = 0; v < kit::kVoiceCount; ++v)
+    {
         h.processor->setEnginePatch (v, costliestPatch());
+        for (int s = v % 3; s < kit::kStepCount; s += 3)
+            h.processor->toggleTrig (v, s);
+    }
+    h.processor->setRouting (5, kit::Output::Direct);
+    h.processor->setClamp (1, true);
+    h.processor->setClamp (2, true);
+    ASSERT_TRUE (h.processor->appendChainPattern (0));
+    ASSERT_TRUE (h.processor->appendChainPattern (1));
+    h.processor->setChainEnabled (true);
 
     juce::MidiBuffer midi;
     long allocations = 0;
@@ -21,11 +34,16 @@ TEST (RealTimeSafety, ProcessBlockNeverAllocatesWithHitsAuditionsAndNewSnapshots
             h.processor->auditionVoice (block % kit::kVoiceCount);
         if (block % 100 == 3)
             h.processor->setEnginePatch (block % kit::kVoiceCount, costliestPatch());
+        if (block % 300 == 150)
+            h.processor->auditionStep (block % kit::kVoiceCount, 3);
+        head.playing = block < 1200; // the sequencer runs, then the host stops
 
         alloccount::open();
         h.processor->processBlock (h.buffer, midi);
         allocations += alloccount::close();
+        head.advance (64, 48000.0);
     }
+    h.processor->setPlayHead (nullptr);
     EXPECT_EQ (allocations, 0);
     EXPECT_GT (h.peak (0), 0.0f);
 }
