@@ -5,12 +5,14 @@
 #include "CostliestPatch.h"
 #include "KitVoice.h"
 #include "MoogLadderFilter.h"
+#include "VoiceBank.h"
 #include "VoiceChannel.h"
 #include "VoiceHit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace
@@ -78,10 +80,54 @@ void renderVoices (benchmark::State& state, const kit::EnginePatch& patch, int v
     state.counters["realtime_x"] = benchmark::Counter (static_cast<double> (samples) / kRate, benchmark::Counter::kIsRate);
 }
 
+// The same eight voices rendered side by side through the processor's bank.
+void renderBank (benchmark::State& state, const kit::EnginePatch& patch)
+{
+    auto bank = std::make_unique<kit::VoiceBank>();
+    for (size_t v = 0; v < kit::kBankVoices; ++v)
+    {
+        kit::resetVoiceChannel (bank->voices[v], bank->filters[v], bank->runtimes[v], kRate);
+        bank->voices[v].setTempo (120.0);
+    }
+
+    const float macros[3] = { 0.5f, 0.5f, 1.0f };
+    const double beatsPerSample = 120.0 / (60.0 * kRate);
+    double beat = 0.0;
+    int sampleInCycle = 0;
+    long long samples = 0;
+    const juce::ScopedNoDenormals noDenormals;
+
+    for (auto _ : state)
+    {
+        float mix = 0.0f;
+        for (int i = 0; i < kBlock; ++i)
+        {
+            for (auto& voice : bank->voices)
+                voice.advanceLfo (beat);
+            if (sampleInCycle == 0)
+                for (size_t v = 0; v < kit::kBankVoices; ++v)
+                    kit::startHit (bank->voices[v], bank->filters[v], bank->runtimes[v], patch, macros, false, kRate);
+            float out[kit::kBankVoices];
+            kit::renderVoiceChannels (*bank, 0xff, out);
+            for (const float s : out)
+                mix += s;
+
+            beat += beatsPerSample;
+            sampleInCycle = sampleInCycle + 1 == kRetriggerSamples ? 0 : sampleInCycle + 1;
+        }
+        benchmark::DoNotOptimize (mix);
+        samples += kBlock;
+    }
+
+    state.counters["realtime_x"] = benchmark::Counter (static_cast<double> (samples) / kRate, benchmark::Counter::kIsRate);
+}
+
 void oneVoiceMetal (benchmark::State& state) { renderVoices (state, costliestPatch(), 1); }
 void oneVoiceTriangles (benchmark::State& state) { renderVoices (state, costliestTrianglePatch(), 1); }
 void eightVoicesMetal (benchmark::State& state) { renderVoices (state, costliestPatch(), 8); }
 void eightVoicesTriangles (benchmark::State& state) { renderVoices (state, costliestTrianglePatch(), 8); }
+void eightVoicesMetalInBank (benchmark::State& state) { renderBank (state, costliestPatch()); }
+void eightVoicesTrianglesInBank (benchmark::State& state) { renderBank (state, costliestTrianglePatch()); }
 
 } // namespace
 
@@ -89,3 +135,5 @@ BENCHMARK (oneVoiceMetal);
 BENCHMARK (oneVoiceTriangles);
 BENCHMARK (eightVoicesMetal);
 BENCHMARK (eightVoicesTriangles);
+BENCHMARK (eightVoicesMetalInBank);
+BENCHMARK (eightVoicesTrianglesInBank);

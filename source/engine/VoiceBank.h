@@ -23,6 +23,9 @@ struct VoiceBank
 
 // Runs the channel of every voice whose bit is set in activeMask for one
 // sample; out[v] receives voice v's sample, 0 for voices that are not active.
+// Each voice gets the same float operations as renderVoiceChannel gives it
+// alone: the generators run voice by voice, and the filter, drives and
+// cutoff coefficients run for all voices at once in vector lanes.
 void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out) noexcept;
 
 } // namespace kit
