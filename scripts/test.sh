@@ -11,9 +11,10 @@ passed=0
 failed=0
 run_ctest() {
     local folder=$1 log
+    shift
     log=$(mktemp)
     local status=0
-    ctest --test-dir "$folder" --output-on-failure -j2 2>&1 | tee "$log" || status=$?
+    ctest --test-dir "$folder" --output-on-failure -j2 "$@" 2>&1 | tee "$log" || status=$?
     local total fails
     total=$(grep -oE 'tests failed out of [0-9]+' "$log" | grep -oE '[0-9]+$' || echo 0)
     fails=$(grep -oE '[0-9]+ tests failed out of' "$log" | grep -oE '^[0-9]+' || echo 0)
@@ -37,7 +38,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== Thread hand-over tests under ThreadSanitizer"
 bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
 cmake --build build-tsan --target kit-threading-tests
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan
+# Only the threading suite is built there.
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -R '^SnapshotHandOver\.'
+
 
 echo "== Fuzzing"
 fuzz_status=0
