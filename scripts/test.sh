@@ -39,7 +39,7 @@ echo "== Thread hand-over tests under ThreadSanitizer"
 bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
 cmake --build build-tsan --target kit-threading-tests
 # Only the threading suite is built there.
-TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -R '^SnapshotHandOver\.'
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -L kit-threading-tests
 
 
 echo "== Fuzzing"
