@@ -217,20 +217,7 @@ void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out)
             out[v] = 0.0f;
             continue;
         }
-        auto& runtime = bank.runtimes[v];
-        runtime.volume += (runtime.volumeTarget - runtime.volume) * runtime.volumeCoefficient;
-        if (runtime.choking)
-        {
-            runtime.chokeTarget *= runtime.chokeCoefficient;
-            runtime.chokeLevel = (runtime.chokeLevel - runtime.chokeTarget) * runtime.chokeCoefficient + runtime.chokeTarget;
-            if (runtime.chokeLevel <= 0.0001f)
-            {
-                runtime.choking = false;
-                runtime.chokeLevel = 0.0f;
-                runtime.chokeTarget = 0.0f;
-            }
-        }
-        out[v] = c.sample[v] * runtime.chokeLevel * runtime.volume;
+        out[v] = applyVolumeAndChoke (bank.runtimes[v], c.sample[v]);
     }
 }
 

@@ -63,21 +63,7 @@ float renderVoiceChannel (KitVoice& voice, MoogLadderFilter& filter, VoiceRuntim
     if (frame.postDrive > 1.01f)
         sample = drive (sample, frame.postDrive, runtime.postDriveNormalisedFor, runtime.postDriveNormalisation);
 
-    runtime.volume += (runtime.volumeTarget - runtime.volume) * runtime.volumeCoefficient;
-
-    if (runtime.choking)
-    {
-        runtime.chokeTarget *= runtime.chokeCoefficient;
-        runtime.chokeLevel = (runtime.chokeLevel - runtime.chokeTarget) * runtime.chokeCoefficient + runtime.chokeTarget;
-        if (runtime.chokeLevel <= 0.0001f)
-        {
-            runtime.choking = false;
-            runtime.chokeLevel = 0.0f;
-            runtime.chokeTarget = 0.0f;
-        }
-    }
-
-    return sample * runtime.chokeLevel * runtime.volume;
+    return applyVolumeAndChoke (runtime, sample);
 }
 
 void resetVoiceChannel (KitVoice& voice, MoogLadderFilter& filter, VoiceRuntime& runtime, double sampleRate) noexcept

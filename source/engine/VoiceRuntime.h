@@ -73,4 +73,23 @@ struct VoiceRuntime
     float postDriveNormalisation = 1.0f;
 };
 
+// The last steps of a voice's channel: the volume glides toward its target,
+// a running choke fade moves on, and both scale the sample.
+inline float applyVolumeAndChoke (VoiceRuntime& runtime, float sample) noexcept
+{
+    runtime.volume += (runtime.volumeTarget - runtime.volume) * runtime.volumeCoefficient;
+    if (runtime.choking)
+    {
+        runtime.chokeTarget *= runtime.chokeCoefficient;
+        runtime.chokeLevel = (runtime.chokeLevel - runtime.chokeTarget) * runtime.chokeCoefficient + runtime.chokeTarget;
+        if (runtime.chokeLevel <= 0.0001f)
+        {
+            runtime.choking = false;
+            runtime.chokeLevel = 0.0f;
+            runtime.chokeTarget = 0.0f;
+        }
+    }
+    return sample * runtime.chokeLevel * runtime.volume;
+}
+
 } // namespace kit
