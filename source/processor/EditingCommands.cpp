@@ -4,6 +4,42 @@
 
 #include "PluginProcessor.h"
 
+void KitProcessor::selectCell (int voice, int step)
+{
+    kitState.selectStep (voice, step);
+    publishSnapshot();
+}
+
+void KitProcessor::clearSelection()
+{
+    kitState.clearSelection();
+    publishSnapshot();
+}
+
+void KitProcessor::setEngineControl (int voice, int control, double value)
+{
+    if (! kit::isVoiceIndex (voice) || ! kit::isEngineControlIndex (control))
+        return;
+    // With a step of this voice selected the knob edits that step's lock;
+    // otherwise it edits the voice's own sound.
+    if (kitState.selectedVoice == voice && kitState.selectedStep >= 0)
+        kitState.setEngineControlFromEditor (voice, control, value);
+    else
+        kitState.setEngineControlBase (voice, control, value);
+    publishSnapshot();
+}
+
+void KitProcessor::setPerformance (int voice, int macro, float value)
+{
+    if (! kit::isVoiceIndex (voice) || ! kit::isMacroIndex (macro))
+        return;
+    if (kitState.selectedVoice == voice && kitState.selectedStep >= 0)
+        kitState.setFromKnob (voice, macro, value);
+    else
+        kitState.setVoiceDefault (voice, macro, value);
+    publishSnapshot();
+}
+
 void KitProcessor::auditionStep (int voice, int step)
 {
     if (! kit::isVoiceIndex (voice) || ! kit::isStepIndex (step))

@@ -81,6 +81,10 @@ public:
 
     // Editing commands (message thread).
     void setEnginePatch (int voice, const kit::EnginePatch& patch);
+    void selectCell (int voice, int step);
+    void clearSelection();
+    void setEngineControl (int voice, int control, double value);
+    void setPerformance (int voice, int macro, float value);
     void auditionVoice (int voice);
     void auditionStep (int voice, int step);
     void toggleTrig (int voice, int step);
