@@ -24,25 +24,27 @@ run_ctest() {
     rm -f "$log"
 }
 
-echo "== Build"
+phase() { echo "== $1 (at ${SECONDS}s)"; }
+
+phase "Build"
 bash scripts/configure.sh build
 cmake --build build
-echo "== Tests"
+phase "Tests"
 run_ctest build
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
 cmake --build build-asan --target kit-model-tests kit-engine-tests kit-threading-tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
 
-echo "== Thread hand-over tests under ThreadSanitizer"
+phase "Thread hand-over tests under ThreadSanitizer"
 bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
 cmake --build build-tsan --target kit-threading-tests
 # Only the threading suite is built there.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -L kit-threading-tests
 
 
-echo "== Fuzzing"
+phase "Fuzzing"
 fuzz_status=0
 bash scripts/fuzz.sh "${KIT_FUZZ_SECONDS:-60}" || fuzz_status=$?
 if [[ $fuzz_status -ne 0 ]]; then
@@ -51,5 +53,6 @@ else
     passed=$((passed + 1))
 fi
 
+echo "== Done (at ${SECONDS}s)"
 echo "tests: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
