@@ -105,6 +105,10 @@ public:
     void setPattern (int pattern);
     void selectStep (int voice, int step);
     void clearSelection();
+    // Whether a step of this voice is selected, so that knobs edit its locks.
+    // The editing context is public, so it is checked before it is used as
+    // an index: a selection or current pattern out of range counts as none.
+    bool hasSelectedStep (int voice) const;
     // A step-key click on the current pattern, by edit mode; true when
     // something changed.
     bool applyCellClick (int voice, int step);
@@ -174,9 +178,6 @@ private:
     static constexpr std::string_view kSessionHeader = "ZANTORIK-KIT-STATE";
     static constexpr int kSessionVersion = 16;
 
-    // The editing context is public, so it is checked before it is used as
-    // an index: a selection or current pattern out of range counts as none.
-    bool hasSelectedStep (int voice) const;
     Pattern* currentBlock();
     void clearLocksOf (Pattern& block, int voice, int step);
     void removeTrig (Pattern& block, int voice, int step);

@@ -22,7 +22,7 @@ void KitProcessor::setEngineControl (int voice, int control, double value)
         return;
     // With a step of this voice selected the knob edits that step's lock;
     // otherwise it edits the voice's own sound.
-    if (kitState.selectedVoice == voice && kitState.selectedStep >= 0)
+    if (kitState.hasSelectedStep (voice))
         kitState.setEngineControlFromEditor (voice, control, value);
     else
         kitState.setEngineControlBase (voice, control, value);
@@ -33,7 +33,7 @@ void KitProcessor::setPerformance (int voice, int macro, float value)
 {
     if (! kit::isVoiceIndex (voice) || ! kit::isMacroIndex (macro))
         return;
-    if (kitState.selectedVoice == voice && kitState.selectedStep >= 0)
+    if (kitState.hasSelectedStep (voice))
         kitState.setFromKnob (voice, macro, value);
     else
         kitState.setVoiceDefault (voice, macro, value);

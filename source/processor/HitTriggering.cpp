@@ -1,8 +1,9 @@
 #include "PluginProcessor.h"
 
+#include "EngineControlValue.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -30,17 +31,7 @@ void mergeHostValues (kit::EnginePatch& patch, float macros[3], std::uint64_t lo
         const float liveValue = live.engineValues[voice][i];
         const float kitValue = snapshot.host.engineValues[voice][i];
         if (std::isnan (liveValue) || std::isnan (kitValue) || liveValue != kitValue)
-        {
-            double x = liveValue;
-            if (control.kind == kit::controls::kContinuous)
-            {
-                x = std::clamp (x, control.minimum, control.maximum);
-                if (control.interval > 0.0)
-                    x = std::clamp (control.minimum + std::floor ((x - control.minimum) / control.interval + 0.5) * control.interval,
-                                    control.minimum, control.maximum);
-            }
-            control.set (patch, x);
-        }
+            control.set (patch, std::isnan (liveValue) ? static_cast<double> (liveValue) : kit::quantiseEngineValue (control, liveValue));
         else
             control.set (patch, control.get (snapshot.voicePatches[voice]));
     }
@@ -58,7 +49,7 @@ float liveVolumeGain (int voice, const kit::HostView& live, const kit::KitSnapsh
 void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapshot& snapshot, const kit::HostView& hostView)
 {
     const int v = event.voice;
-    if (static_cast<unsigned> (v) >= static_cast<unsigned> (kit::kVoiceCount))
+    if (! kit::isVoiceIndex (v))
         return;
     auto& runtime = bank.runtimes[static_cast<size_t> (v)];
 
@@ -91,9 +82,9 @@ void KitProcessor::resolveHitPan (int v, const kit::KitSnapshot& snapshot)
     const float p = std::clamp (base + runtime.capturedLfoPan, -1.0f, 1.0f);
     if (p != runtime.pan)
     {
-        const double a = (p + 1.0) * std::numbers::pi / 4.0;
-        runtime.panLeft = static_cast<float> (std::numbers::sqrt2 * std::cos (a));
-        runtime.panRight = static_cast<float> (std::numbers::sqrt2 * std::sin (a));
+        const auto gains = kit::panGains (p);
+        runtime.panLeft = gains.left;
+        runtime.panRight = gains.right;
         runtime.pan = p;
     }
 }

@@ -75,7 +75,7 @@ void KitProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuf
 
 int KitProcessor::voiceHitCount (int voice) const
 {
-    if (static_cast<unsigned> (voice) >= static_cast<unsigned> (kit::kVoiceCount))
+    if (! kit::isVoiceIndex (voice))
         return 0;
     return hitCounters[static_cast<size_t> (voice)].load (std::memory_order_acquire);
 }

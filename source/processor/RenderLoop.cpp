@@ -202,8 +202,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             for (int a = 0; a < stepAuditionCount; ++a)
             {
                 const auto& r = drainedStepAuditions[static_cast<size_t> (a)];
-                if (static_cast<unsigned> (r.pattern) < kit::kPatternCount && static_cast<unsigned> (r.voice) < kit::kVoiceCount
-                    && static_cast<unsigned> (r.step) < kit::kStepCount)
+                if (kit::isPatternIndex (r.pattern) && kit::isVoiceIndex (r.voice) && kit::isStepIndex (r.step))
                     addStepEvent (snapshot, r.pattern, r.voice, r.step);
             }
         }

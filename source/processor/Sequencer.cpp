@@ -118,7 +118,7 @@ void KitProcessor::addStepEvent (const kit::KitSnapshot& snapshot, int patternIn
 
 void KitProcessor::addVoiceAuditionEvent (const kit::KitSnapshot& snapshot, int voice)
 {
-    if (static_cast<unsigned> (voice) >= static_cast<unsigned> (kit::kVoiceCount))
+    if (! kit::isVoiceIndex (voice))
         return;
     auto& e = events[static_cast<size_t> (eventCount++)];
     e = TriggerEvent {};
