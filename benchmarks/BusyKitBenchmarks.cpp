@@ -3,6 +3,7 @@
 // 120 BPM. Real-time factor at 48 kHz in 64-sample blocks.
 
 #include "PluginProcessor.h"
+#include "RealTimeFactor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,7 @@ void BM_ProcessorBusyKitPattern (benchmark::State& state)
         ++blocks;
     }
     processor->setPlayHead (nullptr);
-    state.counters["realtime_x"] = benchmark::Counter (static_cast<double> (blocks) * kBlock / kRate, benchmark::Counter::kIsRate);
+    reportRealTime (state, static_cast<double> (blocks) * kBlock / kRate);
 }
 BENCHMARK (BM_ProcessorBusyKitPattern);
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "CostliestPatch.h"
 #include "PluginProcessor.h"
+#include "RealTimeFactor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,12 +25,6 @@ struct BenchProcessor
     juce::AudioBuffer<float> buffer;
     juce::MidiBuffer midi;
 };
-
-void reportRealTime (benchmark::State& state, long blocks)
-{
-    const double audioSeconds = static_cast<double> (blocks) * kBlock / kRate;
-    state.counters["realtime_x"] = benchmark::Counter (audioSeconds, benchmark::Counter::kIsRate);
-}
 
 // Eight voices at their costliest settings, all retriggered every 250 ms.
 void BM_ProcessorEightCostliestVoices (benchmark::State& state)
@@ -56,7 +51,7 @@ void BM_ProcessorEightCostliestVoices (benchmark::State& state)
         sample += kBlock;
         ++blocks;
     }
-    reportRealTime (state, blocks);
+    reportRealTime (state, static_cast<double> (blocks) * kBlock / kRate);
 }
 BENCHMARK (BM_ProcessorEightCostliestVoices);
 
@@ -71,7 +66,7 @@ void BM_ProcessorAtRest (benchmark::State& state)
         benchmark::DoNotOptimize (b.buffer.getReadPointer (0));
         ++blocks;
     }
-    reportRealTime (state, blocks);
+    reportRealTime (state, static_cast<double> (blocks) * kBlock / kRate);
 }
 BENCHMARK (BM_ProcessorAtRest);
 } // namespace

@@ -5,6 +5,7 @@
 #include "CostliestPatch.h"
 #include "KitVoice.h"
 #include "MoogLadderFilter.h"
+#include "RealTimeFactor.h"
 #include "VoiceBank.h"
 #include "VoiceChannel.h"
 #include "VoiceHit.h"
@@ -77,7 +78,7 @@ void renderVoices (benchmark::State& state, const kit::EnginePatch& patch, int v
         samples += kBlock;
     }
 
-    state.counters["realtime_x"] = benchmark::Counter (static_cast<double> (samples) / kRate, benchmark::Counter::kIsRate);
+    reportRealTime (state, static_cast<double> (samples) / kRate);
 }
 
 // The same eight voices rendered side by side through the processor's bank.
@@ -119,7 +120,7 @@ void renderBank (benchmark::State& state, const kit::EnginePatch& patch)
         samples += kBlock;
     }
 
-    state.counters["realtime_x"] = benchmark::Counter (static_cast<double> (samples) / kRate, benchmark::Counter::kIsRate);
+    reportRealTime (state, static_cast<double> (samples) / kRate);
 }
 
 void oneVoiceMetal (benchmark::State& state) { renderVoices (state, costliestPatch(), 1); }
