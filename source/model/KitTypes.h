@@ -25,6 +25,9 @@ constexpr bool isMacroIndex (int macro) { return static_cast<unsigned> (macro) <
 constexpr bool isEngineControlIndex (int control) { return static_cast<unsigned> (control) < controls::kEngineControlCount; }
 
 inline constexpr std::array<const char*, kPatternCount> kPatternNames { "A", "B", "C", "D", "E", "F", "G", "H" };
+// Each voice's token in host parameter ids, and the name of its direct output bus.
+inline constexpr std::array<const char*, kVoiceCount> kSlotTokens { "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8" };
+inline constexpr std::array<const char*, kVoiceCount> kDirectOutputNames { "TM 01", "TM 02", "TM 03", "TM 04", "TM 05", "TM 06", "TM 07", "TM 08" };
 inline constexpr std::array<const char*, kMacroCount> kPerformanceLabels { "TUNE", "DECAY", "VEL" };
 
 // Each voice's initial VEL macro default.

@@ -1,10 +1,5 @@
 #include "PluginProcessor.h"
 
-namespace kit
-{
-const char* const kDirectOutputNames[kVoiceCount] = { "TM 01", "TM 02", "TM 03", "TM 04", "TM 05", "TM 06", "TM 07", "TM 08" };
-}
-
 KitProcessor::KitProcessor() : AudioProcessor (busLayout())
 {
     resetVoiceRuntime (sampleRate);

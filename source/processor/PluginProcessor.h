@@ -15,12 +15,6 @@
 #include <array>
 #include <atomic>
 
-namespace kit
-{
-// Output bus names of the eight direct voice outputs.
-extern const char* const kDirectOutputNames[kVoiceCount];
-}
-
 // Where the render loop finds the host parameters' raw values. A handle that
 // is missing reads as its documented fallback.
 struct ParameterHandles
