@@ -3,6 +3,7 @@
 #include "EnginePatch.h"
 #include "FastMath.h"
 
+#include <bit>
 #include <cmath>
 
 namespace
@@ -25,6 +26,7 @@ KitVoice::KitVoice()
 void KitVoice::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
+    modulationStale = true;
     for (auto* envelope : { &vco1PitchEnvelope, &vco2PitchEnvelope, &amplitudeEnvelope, &filterEnvelope, &noiseEnvelope, &accentEnvelope })
     {
         envelope->setSampleRate (sampleRate);
@@ -82,6 +84,7 @@ void KitVoice::loadParameters (const kit::VoiceParameters& parameters) noexcept
     // of the previous load; a hit recomputes it with its own velocity.
     const float filterSeconds = filterDecaySeconds (parameters.vcfDecay);
     base = parameters;
+    modulationStale = true;
 
     vco1PitchEnvelope.setSeconds (base.vco1Decay);
     vco2PitchEnvelope.setSeconds (base.vco2Decay);
@@ -110,6 +113,11 @@ void KitVoice::loadParameters (const kit::VoiceParameters& parameters) noexcept
 
 void KitVoice::setChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept
 {
+    // Settled ramps hand over the same values sample after sample; the
+    // effective values derived from them are then still current.
+    if (vco1Level == base.vco1Level && vco2Level == base.vco2Level && preDrive == base.preDrive && postDrive == base.postDrive)
+        return;
+    modulationStale = true;
     base.vco1Level = effective.vco1Level = vco1Level;
     base.vco2Level = effective.vco2Level = vco2Level;
     base.preDrive = effective.preDrive = preDrive;
@@ -158,6 +166,7 @@ void KitVoice::triggerSingle (float newNote, float newVelocity, bool accent) noe
     metalPhases.fill (0.0f);
 
     velocity = std::clamp (newVelocity * velocityScale, 0.0f, 1.0f);
+    modulationStale = true;
     accentGain = accent ? 1.5f : 1.0f;
     accentVelocity = accentGain * velocity;
     accentEnvelope.level = accent ? 1.0f : 0.0f;
@@ -231,6 +240,12 @@ float KitVoice::modulatedDecay (const juce::NormalisableRange<float>& range, flo
 
 void KitVoice::applyLfo() noexcept
 {
+    const auto lfoBits = std::bit_cast<std::uint32_t> (lfo.output());
+    if (! modulationStale && (base.lfoDestination == kit::kLfoOff || lfoBits == appliedLfoBits))
+        return;
+    modulationStale = false;
+    appliedLfoBits = lfoBits;
+
     effective.vcfEgAmount = base.vcfEgAmount;
     effective.fmAmount = base.fmAmount;
     effective.vco1Level = base.vco1Level;

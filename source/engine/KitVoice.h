@@ -10,6 +10,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <cstdint>
 
 // One analog-modelled drum voice: two oscillators at 8x the sample rate (VCO1
 // with a metallic mode), noise with a colour filter, a repeatable click burst,
@@ -174,6 +175,10 @@ private:
     // LFO and the modulation it leaves for the hit and the processor.
     kit::VoiceLfo lfo;
     float velocityScale = 1.0f;
+    // applyLfo's results depend only on the base values, the velocity and the
+    // LFO output; it recomputes them when one of these has changed.
+    bool modulationStale = true;
+    std::uint32_t appliedLfoBits = 0;
     float retrigModulationValue = 0.0f;
     float panModulationValue = 0.0f;
 
