@@ -1,13 +1,24 @@
 #include "PluginProcessor.h"
 
-KitProcessor::KitProcessor() : AudioProcessor (busLayout())
+KitProcessor::KitProcessor()
+    : AudioProcessor (busLayout()),
+      parameters (*this, nullptr, "ZANTORIKKIT", createParameterLayout())
 {
     resetVoiceRuntime (sampleRate);
+    locateParameters();
+    for (const auto& id : listenedParameterIds())
+        parameters.addParameterListener (id, this);
     // The host may render before it ever touches the kit: give it the initial kit.
     publishSnapshot();
+    startTimerHz (50);
 }
 
-KitProcessor::~KitProcessor() = default;
+KitProcessor::~KitProcessor()
+{
+    stopTimer();
+    for (const auto& id : listenedParameterIds())
+        parameters.removeParameterListener (id, this);
+}
 
 juce::AudioProcessor::BusesProperties KitProcessor::busLayout()
 {
@@ -57,9 +68,9 @@ void KitProcessor::reset()
 kit::MasterBus::Knobs KitProcessor::readMasterKnobs() const
 {
     kit::MasterBus::Knobs knobs;
-    knobs.glue = std::clamp (readHandle (handles.glue, 0.0f), 0.0f, 100.0f);
-    knobs.drive = readHandle (handles.drive, 0.0f);
-    knobs.outputGain = handles.output != nullptr ? 1.5f * handles.output->load (std::memory_order_relaxed) : 1.05f;
+    knobs.glue = std::clamp (readHandle (handles.glue, kit::kDefaultGlue), 0.0f, 100.0f);
+    knobs.drive = readHandle (handles.drive, kit::kDefaultDrive);
+    knobs.outputGain = 1.5f * readHandle (handles.output, kit::kDefaultOutput);
     return knobs;
 }
 

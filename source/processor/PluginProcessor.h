@@ -5,6 +5,10 @@
 #include "SequencerState.h"
 #include "TriggerEvent.h"
 
+#include "EditHistory.h"
+#include "EditScope.h"
+#include "EditWrites.h"
+
 #include "MasterBus.h"
 #include "VoiceBank.h"
 #include "VoiceChannel.h"
@@ -14,9 +18,13 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
 
-// Where the render loop finds the host parameters' raw values. A handle that
-// is missing reads as its documented fallback.
+// The host parameters, located once at construction. Raw values are the
+// parameters' atomic floats, which the render loop reads without locking; a
+// handle that is missing reads as its documented fallback.
 struct ParameterHandles
 {
     std::atomic<float>* glue = nullptr;
@@ -27,15 +35,35 @@ struct ParameterHandles
     std::atomic<float>* engine[kit::kVoiceCount][kit::controls::kEngineControlCount] {};
     std::atomic<float>* macros[kit::kVoiceCount][kit::kMacroCount] {};
     std::atomic<float>* volumes[kit::kVoiceCount] {};
+
+    juce::RangedAudioParameter* engineParameters[kit::kVoiceCount][kit::controls::kEngineControlCount] {};
+    juce::RangedAudioParameter* macroParameters[kit::kVoiceCount][kit::kMacroCount] {};
+    juce::RangedAudioParameter* volumeParameters[kit::kVoiceCount] {};
+    juce::RangedAudioParameter* session = nullptr;
 };
 
-class KitProcessor final : public juce::AudioProcessor
+// The last value taken from or pushed to each followed parameter: a raw value
+// that differs from it is a host change the kit has not absorbed yet.
+struct LastSeenValues
+{
+    float macros[kit::kVoiceCount][kit::kMacroCount] {};
+    float volumes[kit::kVoiceCount] {};
+    float engine[kit::kVoiceCount][kit::controls::kEngineControlCount] {};
+};
+
+class KitProcessor final : public juce::AudioProcessor,
+                           private juce::AudioProcessorValueTreeState::Listener,
+                           private juce::Timer
 {
 public:
     KitProcessor();
     ~KitProcessor() override;
 
     static BusesProperties busLayout();
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+    static juce::String macroParameterId (int voice, int macro);
+    static juce::String volParameterId (int voice);
+    static juce::String engineParameterId (int voice, int control);
 
     void prepareToPlay (double sampleRate, int maximumBlockSize) override;
     void releaseResources() override {}
@@ -56,11 +84,11 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    const juce::String getProgramName (int) override { return JucePlugin_Name; }
     void changeProgramName (int, const juce::String&) override {}
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
 
     // The render loop: MIDI, transport, snapshot, hits, voice channels, mix.
     void renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
@@ -73,30 +101,104 @@ public:
     // Flattens the kit into a snapshot for the audio thread. Message thread only.
     void publishSnapshot();
 
-    // Editing commands (message thread).
-    void setEnginePatch (int voice, const kit::EnginePatch& patch);
+    // Keeping the kit and the host parameters in step (message thread).
+    bool pullKnobsIntoState();
+    void pushStateIntoKnobs (bool force);
+    void pushEngineControls (int voice, bool force);
+    void setGlobalParameter (const juce::String& id, float value);
+    void adoptPlayingPattern();
+    std::string sessionFingerprint() const;
+    void reportSessionChanges();
+    void markSessionChanged();
+    bool isRunning() const;
+    void setRunning (bool run);
+
+    // Edit mode and selection.
+    void setEditMode (kit::EditMode mode);
+    void selectEditTool (kit::EditMode mode);
+    void setSelectedSlot (int slot);
     void selectCell (int voice, int step);
     void clearSelection();
-    void setEngineControl (int voice, int control, double value);
-    void setPerformance (int voice, int macro, float value);
-    void auditionVoice (int voice);
-    void auditionStep (int voice, int step);
+
+    // Steps and lanes of the current pattern.
+    void cellClicked (int voice, int step);
+    void cellDoubleClicked (int voice, int step);
     void toggleTrig (int voice, int step);
     void toggleAccent (int voice, int step);
     void setLength (int voice, int length);
+    void nudgeLength (int voice, int delta);
+    void clearPerformanceLock (int voice, int step, int macro);
+    void clearEngineControlLock (int voice, int step, int control);
+    void clearStepLocks (int voice, int step);
+    void clearVoicePattern (int voice);
+
+    // Auditions.
+    void auditionStep (int voice, int step);
+    void auditionVoice (int voice);
+
+    // Pattern and chain.
     void setPattern (int pattern);
+    void startChainFromCurrentPattern();
+    void resumeOrStartChain();
     void setChainEnabled (bool on);
     bool appendChainPattern (int pattern);
+    bool removeLastChainPattern (int pattern);
+    bool removeChainPattern (int pattern);
     void clearChain();
+
+    // Sound and mix of one voice.
+    void setEngineControl (int voice, int control, double value);
+    void setGain (int voice, float value);
+    void setEngineControlFromMidi (int voice, int control, double value);
     void setVol (int voice, float value);
+    void setPerformance (int voice, int macro, float value);
     void setPan (int voice, float value);
     void setClamp (int voice, bool on);
     void setRouting (int voice, kit::Output output);
+    void cycleRouting (int voice);
+    void setEnginePatch (int voice, const kit::EnginePatch& patch);
     void setMute (int voice, bool on);
     void setSolo (int voice, bool on);
 
+    // Host change gestures around the editor's knob drags.
+    void beginPerformanceGesture (int voice, int macro);
+    void endPerformanceGesture (int voice, int macro);
+    void beginEngineGesture (int voice, int control);
+    void endEngineGesture (int voice, int control);
+    void beginVolGesture (int voice);
+    void endVolGesture (int voice);
+
+    // Clipboard.
+    bool copyStep (int voice, int step);
+    bool copyPattern (int pattern);
+    bool cutStep (int voice, int step);
+    bool clearStep (int voice, int step);
+    bool pasteStep (int voice, int step);
+    bool cutPattern (int pattern);
+    bool clearPattern (int pattern);
+    bool pastePattern (int pattern);
+    bool finishEdit (kit::EditResult result, bool hadSelection);
+
+    // Edit gestures and undo.
+    void beginEditGesture (kit::edit::Reach reach);
+    void endEditGesture();
+    void ownGestureGlobal (int which);
+    bool undo();
+
     const kit::KitState& kit() const { return kitState; }
     const kit::LiveState& live() const { return liveState; }
+    juce::AudioProcessorValueTreeState& parameterTree() { return parameters; }
+    const kit::EditHistory& history() const { return editHistory; }
+    bool hasOpenEditGesture() const { return openScope.has_value(); }
+    bool isStepClipboardValid() const { return stepClipboardValid; }
+    bool hasPatternClipboard() const { return patternClipboard != nullptr; }
+    int getPatternRequestSerial() const { return patternRequestSerial; }
+    int getSelectedSlot() const { return selectedSlot; }
+    const juce::String& getKitName() const { return kitName; }
+    bool isInitKit() const { return kitIsInit; }
+    bool isStepListenOn() const { return stepListen; }
+    bool isValueReadoutOn() const { return valueReadout; }
+    int getEditorWidth() const { return editorWidth; }
 
     // Reports read by the editor's timer.
     int lastReceivedNote() const { return lastNote.load (std::memory_order_relaxed); }
@@ -104,10 +206,19 @@ public:
     int voiceHitCount (int voice) const;
     const SequencerState& sequencer() const { return transport; }
 
+    // The 50 Hz tick: pulls host automation, follows the playing pattern and
+    // reports session changes. Public so tests can step it without a message loop.
+    void timerCallback() override;
+
 private:
     static constexpr int kMaxMidiNotes = 128;
     static constexpr int kAuditionCapacity = 64;
     static constexpr int kMaxEventsPerSample = 2 * kAuditionCapacity + kit::kVoiceCount + kMaxMidiNotes;
+    // The smallest difference that counts as a change between a macro or
+    // volume and its parameter, and between an engine control and its
+    // parameter (normalised, for pushes).
+    static constexpr float kMacroChangeThreshold = 1.0e-6f;
+    static constexpr float kEngineChangeThreshold = 1.0e-5f;
 
     struct QueuedNote
     {
@@ -115,6 +226,22 @@ private:
         int voice;
         float velocity;
     };
+
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    void locateParameters();
+    juce::StringArray listenedParameterIds() const;
+    void pushValue (juce::RangedAudioParameter* parameter, float value, float threshold);
+    kit::HostValues currentHostValues() const;
+    void applyAndRecordIntoScope (int voice);
+    void toggleGesture (juce::RangedAudioParameter* parameter, bool& mark, bool open);
+    bool beginClipboardWrite();
+    bool emptyStep (int voice, int step, bool copyFirst);
+    bool emptyPattern (int pattern, bool copyFirst);
+    bool finishPaste (kit::EditResult result);
+    bool selectionIs (int voice, int step) const;
+    bool anyStepSelected() const;
+    bool stepOfAnotherVoiceSelected (int voice) const;
+    void queueStepAudition (int voice, int step, bool forced);
 
     int collectMidiNotes (const juce::MidiBuffer& midi, int numSamples);
     void readHostView (const kit::KitSnapshot& snapshot);
@@ -135,6 +262,30 @@ private:
     void enterSoundChangeGuard();
     void leaveSoundChangeGuard();
 
+    // Host parameters come first: everything below may read them.
+    juce::AudioProcessorValueTreeState parameters;
+
+    // Message-thread state: the kit, its history and clipboards, the mute and
+    // solo switches and the editor's settings. The audio thread only ever sees
+    // them through the published snapshot.
+    kit::KitState kitState;
+    kit::EditHistory editHistory;
+    kit::StepContent stepClipboard {};
+    bool stepClipboardValid = false;
+    std::unique_ptr<kit::PatternContent> patternClipboard;
+    bool sessionChangePending = false;
+    bool suppressSessionReport = false;
+    std::string lastSessionFingerprint;
+    std::optional<kit::edit::EditScope> openScope;
+    bool undoInProgress = false;
+    bool performanceGestureOpen[kit::kVoiceCount][kit::kMacroCount] {};
+    bool engineGestureOpen[kit::kVoiceCount][kit::controls::kEngineControlCount] {};
+    kit::LiveState liveState;
+    int soundSerial = 0;
+    int patternRequestSerial = 0;
+    kit::HostView publishedHostView {};
+    kit::KitSnapshotPublisher publisher;
+
     double sampleRate = 44100.0;
     float lastHostTempo = 120.0f;
 
@@ -153,29 +304,29 @@ private:
     std::array<FollowedValues, kit::kVoiceCount> followed {};
     kit::MasterBus masterBus;
 
-    // Message-thread state: the kit and the mute/solo switches. The audio
-    // thread only ever sees them through the published snapshot.
-    kit::KitState kitState;
-    kit::LiveState liveState;
-    int patternRequestSerial = 0;
-    int soundSerial = 0;
-    kit::HostView publishedHostView {};
-
-    SequencerState transport;
-    kit::KitSnapshotPublisher publisher;
     ParameterHandles handles;
-
-    AuditionRing<StepAuditionRequest, kAuditionCapacity> stepAuditions;
-    AuditionRing<std::int32_t, kAuditionCapacity> voiceAuditions;
-
-    std::atomic<int> lastNote { -1 };
-    std::atomic<int> noteOnCounter { 0 };
-    std::array<std::atomic<int>, kit::kVoiceCount> hitCounters {};
+    LastSeenValues lastSeen;
+    // Set by the listener from any thread; the timer takes it.
+    std::atomic<bool> knobsDirty { true };
 
     // Sound-change guard: entered around wholesale rewrites of host values so
     // the render loop never mixes old and new values in one reading.
     std::atomic<int> parameterHoldDepth { 0 };
     std::atomic<juce::int64> parameterHoldSerial { 0 };
+
+    bool stepListen = true;
+    bool valueReadout = false;
+    SequencerState transport;
+    AuditionRing<StepAuditionRequest, kAuditionCapacity> stepAuditions;
+    AuditionRing<std::int32_t, kAuditionCapacity> voiceAuditions;
+    int editorWidth = 0;
+    juce::String kitName { "Init Kit" };
+    bool kitIsInit = true;
+    int selectedSlot = 0;
+
+    std::atomic<int> lastNote { -1 };
+    std::atomic<int> noteOnCounter { 0 };
+    std::array<std::atomic<int>, kit::kVoiceCount> hitCounters {};
 
     // Block-local working lists, kept as members so the audio thread never allocates.
     kit::HostView liveHostView {};

@@ -1,0 +1,108 @@
+// The plug-in state the host saves with its project: the parameter tree, the
+// session text and the editor's settings in one XML document. A restore is
+// all or nothing: a document that fails any check changes nothing at all.
+
+#include "PluginProcessor.h"
+
+#include <cmath>
+
+namespace
+{
+const char* const kRootTag = "ZANTORIK_KIT_SESSION";
+const char* const kKitTag = "KIT";
+constexpr double kGluePercentRange = 100.0;
+
+// Older documents stored glue as 0..1; the percent-range attribute marks the
+// documents that store 0..100.
+void migrateGlue (juce::XmlElement& tree, bool storedAsPercent)
+{
+    for (auto* child : tree.getChildIterator())
+    {
+        if (child->getStringAttribute ("id") != "glue")
+            continue;
+        const double stored = child->getDoubleAttribute ("value");
+        double glue = storedAsPercent ? std::min (stored, kGluePercentRange) : std::min (stored, 1.0) * kGluePercentRange;
+        if (! (glue >= 0.0))
+            glue = 0.0;
+        child->setAttribute ("value", glue);
+        return;
+    }
+}
+} // namespace
+
+void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    pullKnobsIntoState();
+
+    juce::XmlElement root (kRootTag);
+    if (auto tree = parameters.copyState().createXml())
+        root.addChildElement (tree.release());
+    root.createNewChildElement (kKitTag)->addTextElement (juce::String::fromUTF8 (kitState.serialize().c_str()));
+
+    root.setAttribute ("editorWidth", editorWidth);
+    root.setAttribute ("liveState", juce::String (liveState.serialize()));
+    root.setAttribute ("selectedSlot", selectedSlot);
+    root.setAttribute ("stepListen", stepListen ? 1 : 0);
+    root.setAttribute ("valueReadout", valueReadout ? 1 : 0);
+    root.setAttribute ("kitName", kitName);
+    root.setAttribute ("initKit", kitIsInit ? 1 : 0);
+    root.setAttribute ("gluePercentRange", static_cast<int> (kGluePercentRange));
+    copyXmlToBinary (root, destData);
+
+    // What the host just saved is the new unchanged state.
+    lastSessionFingerprint = sessionFingerprint();
+    sessionChangePending = false;
+}
+
+void KitProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto document = getXmlFromBinary (data, sizeInBytes);
+    if (document == nullptr || ! document->hasTagName (kRootTag))
+        return;
+    auto* treeXml = document->getChildByName (parameters.state.getType());
+    const auto* kitXml = document->getChildByName (kKitTag);
+    if (treeXml == nullptr || kitXml == nullptr)
+        return;
+    // Parsed into a scratch kit first, on the heap: hosts may call this on
+    // threads with small stacks.
+    auto restored = std::make_unique<kit::KitState>();
+    if (! restored->deserialize (kitXml->getAllSubText().toStdString()))
+        return;
+
+    migrateGlue (*treeXml, document->hasAttribute ("gluePercentRange"));
+    const auto tree = juce::ValueTree::fromXml (*treeXml);
+
+    enterSoundChangeGuard();
+    parameters.replaceState (tree);
+    kitState = std::move (*restored);
+    soundSerial++;
+    // Undo never reaches across a restore.
+    editHistory.clear();
+    openScope.reset();
+    // The restored transport switch is not a request to start or stop.
+    ++patternRequestSerial;
+    transport.runChanged.store (false, std::memory_order_relaxed);
+
+    editorWidth = document->getIntAttribute ("editorWidth", 0);
+    selectedSlot = std::clamp (document->getIntAttribute ("selectedSlot", 0), 0, kit::kVoiceCount - 1);
+    if (stepOfAnotherVoiceSelected (selectedSlot))
+        kitState.clearSelection();
+    stepListen = document->getBoolAttribute ("stepListen", true);
+    valueReadout = document->getBoolAttribute ("valueReadout", false);
+
+    liveState = {};
+    liveState.deserialize (document->getStringAttribute ("liveState").toStdString());
+
+    kitName = document->getStringAttribute ("kitName");
+    kitIsInit = document->hasAttribute ("initKit") ? document->getBoolAttribute ("initKit") : kitName.isEmpty();
+    if (kitName.isEmpty())
+        kitName = "Init Kit";
+
+    // The session text is the truth for every voice's sound; the globals keep
+    // the tree's values.
+    pushStateIntoKnobs (true);
+    publishSnapshot();
+    lastSessionFingerprint = sessionFingerprint();
+    sessionChangePending = false;
+    leaveSoundChangeGuard();
+}
