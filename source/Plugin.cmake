@@ -17,13 +17,15 @@ juce_add_plugin(ZantorikKit
 file(GLOB KIT_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/*.cpp)
 file(GLOB KIT_PROCESSOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/processor/*.cpp)
 file(GLOB KIT_EDITOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/editor/*.cpp)
-set(KIT_PLUGIN_OWN_SOURCES ${KIT_ENGINE_SOURCES} ${KIT_PROCESSOR_SOURCES} ${KIT_EDITOR_SOURCES})
+file(GLOB KIT_DOCUMENT_FILE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/documents/files/*.cpp)
+set(KIT_PLUGIN_OWN_SOURCES ${KIT_ENGINE_SOURCES} ${KIT_PROCESSOR_SOURCES} ${KIT_EDITOR_SOURCES} ${KIT_DOCUMENT_FILE_SOURCES})
 
 target_sources(ZantorikKit PRIVATE ${KIT_PLUGIN_OWN_SOURCES})
 target_include_directories(ZantorikKit PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}/engine
     ${CMAKE_CURRENT_SOURCE_DIR}/processor
-    ${CMAKE_CURRENT_SOURCE_DIR}/editor)
+    ${CMAKE_CURRENT_SOURCE_DIR}/editor
+    ${CMAKE_CURRENT_SOURCE_DIR}/documents/files)
 
 # Warnings and sanitizers for our own files only; JUCE's module sources are
 # compiled in the same target but are not ours to police.
@@ -71,6 +73,7 @@ target_link_libraries(ZantorikKit
         juce::juce_gui_extra
     PUBLIC
         kit_model
+        kit_documents
         PkgConfig::KIT_SYSTEM_CODECS
         juce::juce_recommended_config_flags)
 
