@@ -21,18 +21,18 @@ std::optional<std::string> expandedPath (std::string_view quoted, std::string_vi
     if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
         return std::nullopt;
     auto value = quoted.substr (1, quoted.size() - 2);
+    auto homeFolder = std::string (home);
+    while (homeFolder.size() > 1 && homeFolder.back() == '/')
+        homeFolder.pop_back();
     std::string path;
     if (value == "$HOME" || value.substr (0, 6) == "$HOME/")
     {
-        path = std::string (home);
+        path = homeFolder;
         value.remove_prefix (5);
     }
     path += value;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    auto homeFolder = std::string (home);
-    while (homeFolder.size() > 1 && homeFolder.back() == '/')
-        homeFolder.pop_back();
     if (path.empty() || path.front() != '/' || path == homeFolder)
         return std::nullopt;
     return path;
