@@ -26,6 +26,8 @@ KitVoice::KitVoice()
 void KitVoice::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
+    oversampledPeriod = static_cast<float> (1.0 / (8.0 * sampleRate));
+    highestFrequency = static_cast<float> (4.0 * sampleRate);
     modulationStale = true;
     for (auto* envelope : { &vco1PitchEnvelope, &vco2PitchEnvelope, &amplitudeEnvelope, &filterEnvelope, &noiseEnvelope, &accentEnvelope })
     {

@@ -124,6 +124,10 @@ private:
     float filterDecaySeconds (float baseSeconds) const noexcept;
 
     double sampleRate = 44100.0;
+    // Derived from the sample rate in prepare(): one oversampled sample in
+    // seconds, and the highest oscillator frequency (half the 8x rate).
+    float oversampledPeriod = static_cast<float> (1.0 / (8.0 * 44100.0));
+    float highestFrequency = static_cast<float> (4.0 * 44100.0);
 
     // Click pulse train.
     int pulsesRemaining = 0;

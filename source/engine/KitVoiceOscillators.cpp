@@ -49,16 +49,22 @@ CoreStep stepTriangleCore (float& phase, float& direction, float increment) noex
 
 void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
 {
+    // The core runs on locals: the members would be reloaded after every
+    // store to the output arrays, which might alias them.
+    float phase = vco1Phase;
+    float direction = vco1Direction;
     float phases[kit::kSubSamples], increments[kit::kSubSamples], directions[kit::kSubSamples];
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
-        const auto step = stepTriangleCore (vco1Phase, vco1Direction, increment);
+        const auto step = stepTriangleCore (phase, direction, increment);
         syncEvent[j] = step.syncEvent;
         syncFraction[j] = step.syncFraction;
-        phases[j] = vco1Phase;
-        directions[j] = vco1Direction;
+        phases[j] = phase;
+        directions[j] = direction;
         increments[j] = increment;
     }
+    vco1Phase = phase;
+    vco1Direction = direction;
 
     if (! rendered)
     {
@@ -74,41 +80,48 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
 void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
                            const float* syncFraction, float* out) noexcept
 {
-    const auto perOversampledSample = static_cast<float> (1.0 / (8.0 * sampleRate));
-    const auto top = static_cast<float> (4.0 * sampleRate);
+    const float top = highestFrequency;
     const bool sync = base.hardSync;
 
-    // Phases first (they depend only on VCO1's output through FM), then all
-    // shapes in one go. A hard-sync restart inside a sub-sample needs a second
-    // evaluation for the part before the restart; those go in their own lanes.
+    // The frequency of every sub-sample, through FM. Without FM the term
+    // added to f2 is a zero, so every sub-sample has f2's increment.
+    float modulatedIncrements[kit::kSubSamples];
+    if (fm == 0.0f)
+        std::fill (std::begin (modulatedIncrements), std::end (modulatedIncrements), std::clamp (f2, -top, top) * oversampledPeriod);
+    else
+        for (int j = 0; j < kit::kSubSamples; ++j)
+            modulatedIncrements[j] = std::clamp (f2 + 2.0f * fm * baseFrequency2 * vco1[j], -top, top) * oversampledPeriod;
+
+    // Phases first, then all shapes in one go. A hard-sync restart inside a
+    // sub-sample needs a second evaluation for the part before the restart;
+    // those go in their own lanes.
     float phases[kit::kSubSamples], increments[kit::kSubSamples];
     float preSyncPhases[kit::kSubSamples] {}, preSyncIncrements[kit::kSubSamples] {};
     int preSyncLane[kit::kSubSamples];
     int preSyncCount = 0;
-    float increment = 0.0f;
+    float phase = vco2Phase;
 
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
-        const float modulated = std::clamp (f2 + 2.0f * fm * baseFrequency2 * vco1[j], -top, top);
-        increment = modulated * perOversampledSample;
-
+        const float increment = modulatedIncrements[j];
         if (sync && syncEvent[j])
         {
             const float fraction = syncFraction[j];
-            preSyncPhases[preSyncCount] = wrapPhase (vco2Phase + increment * fraction);
+            preSyncPhases[preSyncCount] = wrapPhase (phase + increment * fraction);
             preSyncIncrements[preSyncCount] = increment * fraction;
             preSyncLane[preSyncCount++] = j;
-            vco2Phase = wrapPhase ((1.0f - fraction) * increment);
+            phase = wrapPhase ((1.0f - fraction) * increment);
             increments[j] = (1.0f - fraction) * increment;
         }
         else
         {
-            vco2Phase = wrapPhase (vco2Phase + increment);
+            phase = wrapPhase (phase + increment);
             increments[j] = increment;
         }
-        phases[j] = vco2Phase;
+        phases[j] = phase;
     }
-    lastVco2Increment = increment;
+    vco2Phase = phase;
+    lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
 
     if (effective.vco2Level == 0.0f)
     {
@@ -133,7 +146,7 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
 
 float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept
 {
-    const float increment1 = f1 * static_cast<float> (1.0 / (8.0 * sampleRate));
+    const float increment1 = f1 * oversampledPeriod;
     const bool renderVco1 = fm != 0.0f || effective.vco1Level != 0.0f;
 
     float vco1[kit::kSubSamples], vco2[kit::kSubSamples];
