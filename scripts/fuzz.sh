@@ -5,12 +5,14 @@
 #
 #   scripts/fuzz.sh [total seconds, default 60]
 #
+# The seconds are the budget of the whole run, building included.
+#
 # A fuzz target is a file tests/fuzz/<Name>Fuzz.cpp defining
 # LLVMFuzzerTestOneInput. It is compiled with clang's libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer directly against the kit model sources, and
-# takes its seeds from tests/fuzz/corpus/<name>/, the name in lower case with
-# hyphens between words (SessionFuzz.cpp uses corpus/session/, a future
-# VoiceFileFuzz.cpp would use corpus/voice-file/). Adding a target is adding
+# and UndefinedBehaviorSanitizer directly against the kit model and document
+# sources, and takes its seeds from tests/fuzz/corpus/<name>/, the name in
+# lower case with hyphens between words (SessionFuzz.cpp uses corpus/session/,
+# VoiceFileFuzz.cpp uses corpus/voice-file/). Adding a target is adding
 # those two things. Inputs found while fuzzing go to build-fuzz/, never into
 # the repository; a crashing input is kept as build-fuzz/artifacts/<name>-crash-*.
 set -euo pipefail
@@ -46,36 +48,53 @@ if [[ ! -e ${targets[0]} ]]; then
     exit 0
 fi
 
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isource/model)
+flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isource/model -Isource/documents)
 mkdir -p "$build/obj" "$build/artifacts"
 
-# The model sources are compiled once, instrumented, for every target.
+# The model and document sources are compiled once, instrumented, for every
+# target: two at a time, and through ccache when it is there, so that the
+# compile leaves the fuzzing its share of the time budget.
+compiler=(clang++)
+command -v ccache >/dev/null && compiler=(ccache clang++)
+sources=(source/model/*.cpp source/documents/*.cpp)
 objects=()
-for source in source/model/*.cpp; do
-    object="$build/obj/$(basename "${source%.cpp}").o"
-    clang++ "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined -c "$source" -o "$object"
-    objects+=("$object")
+for source in "${sources[@]}"; do
+    objects+=("$build/obj/$(basename "$(dirname "$source")")-$(basename "${source%.cpp}").o")
 done
-
-seconds_each=$((total_seconds / ${#targets[@]}))
-((seconds_each < 1)) && seconds_each=1
+export CCACHE_BASEDIR="$PWD"
+for i in "${!sources[@]}"; do
+    printf '%s\0%s\0' "${objects[$i]}" "${sources[$i]}"
+done | xargs -0 -n 2 -P 2 "${compiler[@]}" "${flags[@]}" -fsanitize=fuzzer-no-link,address,undefined -c -o
 
 status=0
+names=()
+binaries=()
 for target in "${targets[@]}"; do
     stem=$(basename "${target%Fuzz.cpp}")
-    name=$(echo "$stem" | sed -E 's/([a-z0-9])([A-Z])/\1-\2/g' | tr '[:upper:]' '[:lower:]')
     binary="$build/$stem-fuzz"
-    echo "== Fuzzing $name for ${seconds_each}s"
-    if ! clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined "$target" "${objects[@]}" -o "$binary"; then
+    if ! "${compiler[@]}" "${flags[@]}" -fsanitize=fuzzer,address,undefined "$target" "${objects[@]}" -o "$binary"; then
         echo "fuzz target $target does not build"
         status=1
         continue
     fi
+    names+=("$(echo "$stem" | sed -E 's/([a-z0-9])([A-Z])/\1-\2/g' | tr '[:upper:]' '[:lower:]')")
+    binaries+=("$binary")
+done
+((${#binaries[@]} == 0)) && exit $status
+
+# The budget covers the whole run: what the builds took is taken off before
+# the rest is shared out, with a floor of two seconds for each target.
+seconds_each=$(((total_seconds - SECONDS) / ${#binaries[@]}))
+((seconds_each < 2)) && seconds_each=2
+
+for i in "${!binaries[@]}"; do
+    name=${names[$i]}
+    echo "== Fuzzing $name for ${seconds_each}s"
     work="$build/corpus/$name"
     mkdir -p "$work"
     seeds=()
     [[ -d tests/fuzz/corpus/$name ]] && seeds=("tests/fuzz/corpus/$name")
-    if ! "$binary" -max_total_time="$seconds_each" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+    if ! "${binaries[$i]}" -max_total_time="$seconds_each" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
         -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" "$work" "${seeds[@]}"; then
         echo "fuzz target $name failed"
         status=1
