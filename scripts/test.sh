@@ -34,7 +34,7 @@ run_ctest build
 
 phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
-cmake --build build-asan --target kit-model-tests kit-engine-tests kit-threading-tests
+cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
 
 phase "Thread hand-over tests under ThreadSanitizer"
