@@ -11,14 +11,16 @@ namespace
 const juce::String kSessionId { "session" };
 const juce::String kRunId { "run" };
 
+// A raw value that is not a number is no change: the kit's setters would
+// ignore it anyway, and counting it would republish the kit on every tick.
 bool movedBy (float raw, float seen, float threshold)
 {
-    return std::isnan (raw) || std::isnan (seen) || std::abs (raw - seen) >= threshold;
+    return ! std::isnan (raw) && (std::isnan (seen) || std::abs (raw - seen) >= threshold);
 }
 
 bool moved (float raw, float seen)
 {
-    return std::isnan (raw) || std::isnan (seen) || raw != seen;
+    return ! std::isnan (raw) && (std::isnan (seen) || raw != seen);
 }
 } // namespace
 

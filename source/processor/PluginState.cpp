@@ -28,6 +28,15 @@ void migrateGlue (juce::XmlElement& tree, bool storedAsPercent)
         return;
     }
 }
+
+// A stored value that is not a finite number is dropped, so the parameter
+// takes its default instead of carrying the damage into the sound.
+void dropNonFiniteValues (juce::XmlElement& tree)
+{
+    for (auto* child : tree.getChildIterator())
+        if (child->hasAttribute ("value") && ! std::isfinite (child->getDoubleAttribute ("value")))
+            child->removeAttribute ("value");
+}
 } // namespace
 
 void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -69,6 +78,7 @@ void KitProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (! restored->deserialize (kitXml->getAllSubText().toStdString()))
         return;
 
+    dropNonFiniteValues (*treeXml);
     migrateGlue (*treeXml, document->hasAttribute ("gluePercentRange"));
     const auto tree = juce::ValueTree::fromXml (*treeXml);
 

@@ -24,7 +24,12 @@ int KitProcessor::collectMidiNotes (const juce::MidiBuffer& midi, int numSamples
 
 float KitProcessor::readHandle (const std::atomic<float>* handle, float fallback) const
 {
-    return handle != nullptr ? handle->load (std::memory_order_relaxed) : fallback;
+    // A host may hand over anything; a value that is not a number never
+    // reaches the sound.
+    if (handle == nullptr)
+        return fallback;
+    const float value = handle->load (std::memory_order_relaxed);
+    return std::isfinite (value) ? value : fallback;
 }
 
 void KitProcessor::readHostView (const kit::KitSnapshot& snapshot)

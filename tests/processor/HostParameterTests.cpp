@@ -327,3 +327,19 @@ TEST (HostParameters, TheTickFollowsAChainIntoItsNextPatternUnlessTheUserChoseSi
         EXPECT_EQ (p.kit().currentPattern, newerRequest ? 0 : 1) << "newer request: " << newerRequest;
     }
 }
+
+TEST (HostParameters, AValueThatIsNotANumberNeverReachesTheSound)
+{
+    ProcessorHarness h;
+    auto& p = *h.processor;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const char* id : { "output", "drive", "glue", "swing", "vol_s1", "m_s1_0", "e_s1_vcf_cutoff", "e_s1_vco1_freq" })
+        p.parameterTree().getRawParameterValue (id)->store (nan);
+    p.setRunning (true);
+    h.renderBlock (512, { { 0, 36, 127 } });
+    EXPECT_TRUE (std::isfinite (h.peak (0)));
+    EXPECT_GT (h.peak (0), 0.0f);
+    p.timerCallback();
+    EXPECT_FALSE (p.pullKnobsIntoState());
+    EXPECT_TRUE (std::isfinite (p.kit().getEnginePatch (0).vcfCutoff));
+}
