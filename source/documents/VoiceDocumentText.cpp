@@ -80,7 +80,7 @@ bool readVoiceDocument (std::string_view text, VoiceDocument& voice, bool inside
         {
             if (seenName)
                 return false;
-            read.name = nameAfterKeyword (line.substr (keyword.data() + keyword.size() - line.data()));
+            read.name = nameAfterKeyword (fields.rest());
             seenName = true;
         }
         else if (keyword == "PATCH")

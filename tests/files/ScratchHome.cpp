@@ -1,6 +1,9 @@
 #include "ScratchHome.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace kit::testing
 {
@@ -19,14 +22,21 @@ ScratchHome::ScratchHome()
     for (const char* name : kVariables)
     {
         const char* value = std::getenv (name);
-        savedEnvironment.emplace_back (name, value == nullptr ? std::string ("\x01") : std::string (value));
+        savedEnvironment.emplace_back (name, value == nullptr ? std::nullopt : std::optional<std::string> (value));
     }
-    folder = juce::File (home).getNonexistentChildFile ("files-test", "", false);
-    if (! folder.createDirectory().wasOk())
+    // ctest runs several of these programs at once: the folder is named
+    // after the process and created only if it did not exist yet, so no two
+    // tests ever share (or delete) one folder.
+    static int serial = 0;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100 && folder == juce::File(); ++attempt)
     {
-        folder = juce::File();
-        return;
+        const auto candidate = std::filesystem::path (home) / ("files-test-" + std::to_string (getpid()) + "-" + std::to_string (++serial));
+        if (std::filesystem::create_directory (candidate, error))
+            folder = juce::File (juce::String (candidate.string()));
     }
+    if (folder == juce::File())
+        return;
     const auto path = folder.getFullPathName().toStdString();
     setenv ("HOME", path.c_str(), 1);
     setenv ("XDG_DOCUMENTS_DIR", (path + "/Documents").c_str(), 1);
@@ -38,10 +48,10 @@ ScratchHome::~ScratchHome()
 {
     for (const auto& [name, value] : savedEnvironment)
     {
-        if (value == "\x01")
-            unsetenv (name.c_str());
+        if (value)
+            setenv (name.c_str(), value->c_str(), 1);
         else
-            setenv (name.c_str(), value.c_str(), 1);
+            unsetenv (name.c_str());
     }
     if (folder != juce::File())
         folder.deleteRecursively();

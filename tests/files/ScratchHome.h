@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ public:
 
 private:
     juce::File folder;
-    std::vector<std::pair<std::string, std::string>> savedEnvironment;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment;
 };
 
 } // namespace kit::testing

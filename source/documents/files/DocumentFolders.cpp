@@ -4,6 +4,7 @@
 #include "UserDirsConfig.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace kit::library
 {

@@ -3,6 +3,7 @@
 #include "PresetDocumentText.h"
 #include "TextLines.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kit::files
