@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecayEnvelope.h"
+#include "FastMath.h"
 #include "OscHistory.h"
 #include "OscillatorShapes.h"
 #include "VoiceFrame.h"
@@ -155,6 +156,8 @@ private:
     int renderedVco2Wave = 3;
     float renderedVco1Level = 0.0f;
     float renderedVco2Level = 0.0f;
+    kit::Exp2Memo vco1PitchRatio;
+    kit::Exp2Memo vco2PitchRatio;
     kit::OscHistory mainHistory;
     kit::OscHistory tailHistory;
 

@@ -146,8 +146,8 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
         // One exp2 per oscillator: the LFO offsets and the pitch envelope are
         // summed in semitones before the conversion.
         const float top = highestFrequency;
-        const float f1 = std::min (frequency1 * kit::fastExp2 ((effective.commonPitch + effective.vco1Pitch + effective.vco1PitchEg * p1 * accentVelocity) * (1.0f / 12.0f)), top);
-        const float f2 = std::min (frequency2 * kit::fastExp2 ((effective.commonPitch + effective.vco2Pitch + effective.vco2PitchEg * p2 * accentVelocity) * (1.0f / 12.0f)), top);
+        const float f1 = std::min (frequency1 * vco1PitchRatio ((effective.commonPitch + effective.vco1Pitch + effective.vco1PitchEg * p1 * accentVelocity) * (1.0f / 12.0f)), top);
+        const float f2 = std::min (frequency2 * vco2PitchRatio ((effective.commonPitch + effective.vco2Pitch + effective.vco2PitchEg * p2 * accentVelocity) * (1.0f / 12.0f)), top);
 
         const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
 

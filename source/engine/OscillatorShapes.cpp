@@ -168,18 +168,31 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
 
     if (allHarmonics)
     {
-        float fraction[kSubSamples], value0[kSubSamples], slope0[kSubSamples], value1[kSubSamples], slope1[kSubSamples];
-        for (int l = 0; l < kSubSamples; ++l)
-        {
-            const int index = tablePoint (phases[l], fraction[l]);
-            value0[l] = kFullTriangle[index].value;
-            slope0[l] = kFullTriangle[index].slope;
-            value1[l] = kFullTriangle[index + 1].value;
-            slope1[l] = kFullTriangle[index + 1].slope;
-        }
+        // tablePoint for four lanes; the table values are gathered straight
+        // into vectors, as staging them in arrays would stall on store
+        // forwarding when the vectors are loaded.
+        const lanes::Mask4 lastIndex { FullTriangleTable::kPoints - 1, FullTriangleTable::kPoints - 1,
+                                       FullTriangleTable::kPoints - 1, FullTriangleTable::kPoints - 1 };
         for (int l = 0; l < kSubSamples; l += 4)
-            lanes::store (out + l, hermite (lanes::load (fraction + l), lanes::load (value0 + l), lanes::load (slope0 + l),
-                                            lanes::load (value1 + l), lanes::load (slope1 + l)));
+        {
+            const auto position = lanes::load (phases + l) * static_cast<float> (FullTriangleTable::kPoints);
+            const auto truncated = __builtin_convertvector (position, lanes::Mask4);
+            const lanes::Mask4 beyond = truncated > lastIndex;
+            const auto index = (truncated & ~beyond) | (lastIndex & beyond);
+            const auto fraction = position - __builtin_convertvector (index, lanes::Float4);
+            const auto& p0 = kFullTriangle[index[0]];
+            const auto& p1 = kFullTriangle[index[1]];
+            const auto& p2 = kFullTriangle[index[2]];
+            const auto& p3 = kFullTriangle[index[3]];
+            const auto& q0 = kFullTriangle[index[0] + 1];
+            const auto& q1 = kFullTriangle[index[1] + 1];
+            const auto& q2 = kFullTriangle[index[2] + 1];
+            const auto& q3 = kFullTriangle[index[3] + 1];
+            lanes::store (out + l, hermite (fraction, lanes::Float4 { p0.value, p1.value, p2.value, p3.value },
+                                            lanes::Float4 { p0.slope, p1.slope, p2.slope, p3.slope },
+                                            lanes::Float4 { q0.value, q1.value, q2.value, q3.value },
+                                            lanes::Float4 { q0.slope, q1.slope, q2.slope, q3.slope }));
+        }
         return;
     }
 
