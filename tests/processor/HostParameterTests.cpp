@@ -2,6 +2,7 @@
 // in step with the kit (host automation into the kit on the tick, edits back
 // out to the parameters).
 
+#include "ExpectedParameters.h"
 #include "ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -51,51 +52,12 @@ struct HostNotifications final : juce::AudioProcessorListener
     std::vector<int> begins, ends;
 };
 
-struct ExpectedParameter
-{
-    juce::String id;
-    juce::String name;
-    float start, end, interval, defaultValue;
-    enum Kind { Float, Choice, Bool } kind;
-};
-
-std::vector<ExpectedParameter> expectedLayout()
-{
-    std::vector<ExpectedParameter> list;
-    const char* const slots[] = { "s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8" };
-    const char* const macroLabels[] = { "TUNE", "DECAY", "VEL" };
-    const float vel[] = { 0.85f, 0.75f, 0.8f, 0.8f, 0.7f, 0.7f, 0.78f, 0.78f };
-    for (int v = 0; v < 8; ++v)
-        for (int m = 0; m < 3; ++m)
-            list.push_back ({ juce::String ("m_") + slots[v] + "_" + juce::String (m),
-                              juce::String::formatted ("TM %02d ", v + 1) + macroLabels[m], 0, 1, 0, m == 2 ? vel[v] : 0.5f,
-                              ExpectedParameter::Float });
-    for (int v = 0; v < 8; ++v)
-        list.push_back ({ juce::String ("vol_") + slots[v], juce::String::formatted ("TM %02d VOL", v + 1), 0, 2, 0, 1.0f, ExpectedParameter::Float });
-    list.push_back ({ "glue", "Glue", 0, 100, 0, 0.0f, ExpectedParameter::Float });
-    list.push_back ({ "drive", "Drive", 0, 1, 0, 0.0f, ExpectedParameter::Float });
-    list.push_back ({ "output", "Output", 0, 1, 0, 0.7f, ExpectedParameter::Float });
-    list.push_back ({ "swing", "Swing", 0, 1, 0, 0.0f, ExpectedParameter::Float });
-    list.push_back ({ "run", "Run", 0, 1, 1, 0.0f, ExpectedParameter::Bool });
-    const auto init = kit::makeZantorik16InitPatch();
-    for (int v = 0; v < 8; ++v)
-        for (const auto& c : kit::controls::kEngineControls)
-        {
-            const auto kind = c.kind == 0 ? ExpectedParameter::Float : (c.choiceCount > 0 ? ExpectedParameter::Choice : ExpectedParameter::Bool);
-            list.push_back ({ juce::String ("e_") + slots[v] + "_" + c.id,
-                              juce::String::formatted ("TM %02d ", v + 1) + kit::controls::hostNameForToken (c.id),
-                              static_cast<float> (c.minimum), static_cast<float> (kind == ExpectedParameter::Choice ? c.choiceCount - 1 : c.maximum),
-                              static_cast<float> (kind == ExpectedParameter::Float ? c.interval : 1.0), static_cast<float> (c.get (init)), kind });
-        }
-    list.push_back ({ "session", "Session", 0, 1, 0, 0.0f, ExpectedParameter::Float });
-    return list;
-}
 } // namespace
 
 TEST (HostParameters, LayoutHoldsEveryParameterInOrderWithItsNameRangeAndDefault)
 {
     ProcessorHarness h;
-    const auto expected = expectedLayout();
+    const auto expected = expectedParameters();
     const auto& params = h.processor->getParameters();
     ASSERT_EQ (params.size(), 358);
     ASSERT_EQ (expected.size(), 358u);
@@ -106,17 +68,18 @@ TEST (HostParameters, LayoutHoldsEveryParameterInOrderWithItsNameRangeAndDefault
         auto* p = dynamic_cast<juce::RangedAudioParameter*> (params[i]);
         ASSERT_NE (p, nullptr);
         SCOPED_TRACE (want.id);
-        EXPECT_EQ (p->getParameterID(), want.id) << "position " << i;
-        EXPECT_EQ (p->getName (100), want.name);
+        EXPECT_EQ (p->getParameterID().toStdString(), want.id) << "position " << i;
+        EXPECT_EQ (p->getName (100).toStdString(), want.name);
         EXPECT_EQ (p->getVersionHint(), 1);
         const auto& range = p->getNormalisableRange();
         EXPECT_FLOAT_EQ (range.start, want.start);
         EXPECT_FLOAT_EQ (range.end, want.end);
         EXPECT_FLOAT_EQ (range.interval, want.interval);
+        EXPECT_FLOAT_EQ (range.skew, want.skew);
         EXPECT_NEAR (p->convertFrom0to1 (p->getDefaultValue()), want.defaultValue, 1.0e-5f * std::max (1.0f, want.end));
-        EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (p) != nullptr, want.kind == ExpectedParameter::Choice);
-        EXPECT_EQ (dynamic_cast<juce::AudioParameterBool*> (p) != nullptr, want.kind == ExpectedParameter::Bool);
-        EXPECT_EQ (p->isAutomatable(), want.id != "session");
+        EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (p) != nullptr, want.kind == ExpectedParameter::Kind::Choice);
+        EXPECT_EQ (dynamic_cast<juce::AudioParameterBool*> (p) != nullptr, want.kind == ExpectedParameter::Kind::Bool);
+        EXPECT_EQ (p->isAutomatable(), want.automatable);
     }
     EXPECT_EQ (h.processor->getParameters()[356]->getName (100), "TM 08 LFO AMT");
 }

@@ -81,4 +81,53 @@ void HostedKit::loadState (const juce::MemoryBlock& state)
     plugin->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
 }
 
+// The VST3 host keeps the component's state base64-encoded in an element of
+// its own document; the wrapper appends its private data after the plug-in's.
+namespace
+{
+const char* const kComponentState = "IComponent";
+
+std::unique_ptr<juce::XmlElement> hostDocument (const juce::MemoryBlock& state)
+{
+    return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+}
+} // namespace
+
+juce::MemoryBlock HostedKit::savePluginBytes()
+{
+    juce::MemoryBlock bytes;
+    if (const auto host = hostDocument (saveState()))
+        if (const auto* component = host->getChildByName (kComponentState))
+            bytes.fromBase64Encoding (component->getAllSubText());
+    return bytes;
+}
+
+void HostedKit::loadPluginBytes (const juce::MemoryBlock& bytes)
+{
+    const auto host = hostDocument (saveState());
+    if (host == nullptr)
+        return;
+    auto* component = host->getChildByName (kComponentState);
+    if (component == nullptr)
+        component = host->createNewChildElement (kComponentState);
+    component->deleteAllChildElements();
+    component->addTextElement (bytes.toBase64Encoding());
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (*host, state);
+    loadState (state);
+}
+
+std::unique_ptr<juce::XmlElement> HostedKit::savePluginDocument()
+{
+    const auto bytes = savePluginBytes();
+    return juce::AudioProcessor::getXmlFromBinary (bytes.getData(), static_cast<int> (bytes.getSize()));
+}
+
+void HostedKit::loadPluginDocument (const juce::XmlElement& document)
+{
+    juce::MemoryBlock bytes;
+    juce::AudioProcessor::copyXmlToBinary (document, bytes);
+    loadPluginBytes (bytes);
+}
+
 } // namespace kithost

@@ -20,8 +20,16 @@ public:
     // Human-readable listing: identity, buses with channel counts, parameters in order.
     juce::String describe();
 
+    // The state as the VST3 host saves it in a project.
     juce::MemoryBlock saveState();
     void loadState (const juce::MemoryBlock& state);
+
+    // The plug-in's own bytes inside that state, as its wrapper hands them to
+    // the plug-in, and its XML document when they hold one.
+    juce::MemoryBlock savePluginBytes();
+    void loadPluginBytes (const juce::MemoryBlock& bytes);
+    std::unique_ptr<juce::XmlElement> savePluginDocument();
+    void loadPluginDocument (const juce::XmlElement& document);
 
     int totalOutputChannels() { return plugin->getTotalNumOutputChannels(); }
 
