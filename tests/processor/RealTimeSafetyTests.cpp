@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST (RealTimeSafety, ProcessBlockNeverAllocatesWithHitsAuditionsSequencerAndNewSnapshots)
+TEST (RealTimeSafety, ProcessBlockNeverAllocatesWithHitsAuditionsSequencerAutomationAndNewSnapshots)
 {
     ProcessorHarness h (48000.0, 64);
     ScriptedPlayHead head;
@@ -36,6 +36,20 @@ TEST (RealTimeSafety, ProcessBlockNeverAllocatesWithHitsAuditionsSequencerAndNew
             h.processor->setEnginePatch (block % kit::kVoiceCount, costliestPatch());
         if (block % 300 == 150)
             h.processor->auditionStep (block % kit::kVoiceCount, 3);
+        // Host automation the kit has not taken yet: the render loop merges it
+        // into new and ringing hits, and the master bus follows its knobs.
+        if (block % 10 == 5)
+        {
+            const auto voice = block % kit::kVoiceCount;
+            h.processor->parameterTree().getRawParameterValue (KitProcessor::engineParameterId (voice, kit::controls::indexForToken ("vcf_cutoff")))
+                ->store (200.0f + static_cast<float> (block));
+            h.processor->parameterTree().getRawParameterValue (KitProcessor::macroParameterId (voice, 0))->store (static_cast<float> (block % 100) / 100.0f);
+            h.processor->parameterTree().getRawParameterValue ("glue")->store (static_cast<float> (block % 100));
+            h.processor->parameterTree().getRawParameterValue ("drive")->store (static_cast<float> (block % 7) / 7.0f);
+            h.processor->parameterTree().getRawParameterValue ("swing")->store (static_cast<float> (block % 5) / 5.0f);
+        }
+        if (block % 200 == 100)
+            h.processor->timerCallback();
         head.playing = block < 1200; // the sequencer runs, then the host stops
 
         alloccount::open();
