@@ -11,11 +11,8 @@ void DecayEnvelope::setSampleRate (double newSampleRate) noexcept
     setSeconds (seconds);
 }
 
-void DecayEnvelope::setSeconds (float newSeconds) noexcept
+void DecayEnvelope::recompute (float newSeconds) noexcept
 {
-    if (newSeconds == seconds && sampleRate == coefficientSampleRate)
-        return;
-
     seconds = newSeconds;
     coefficientSampleRate = sampleRate;
     coefficient = (seconds > 0.0f && sampleRate > 0.0)

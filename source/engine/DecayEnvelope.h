@@ -16,7 +16,14 @@ struct DecayEnvelope
     float level = 0.0f;
 
     void setSampleRate (double newSampleRate) noexcept;
-    void setSeconds (float newSeconds) noexcept;
+    // Inline, so the common call with an unchanged time costs a comparison.
+    void setSeconds (float newSeconds) noexcept
+    {
+        if (newSeconds != seconds || sampleRate != coefficientSampleRate)
+            recompute (newSeconds);
+    }
+
+    void recompute (float newSeconds) noexcept;
 
     float step() noexcept
     {

@@ -23,10 +23,23 @@ juce::int64 seedForCycle (std::int64_t cycle) noexcept
 
 void VoiceLfo::setShape (float newRate, int newWave, bool newSync, bool newRetrigger) noexcept
 {
+    if (newRate != rate || newSync != sync)
+        incrementStale = true;
     rate = newRate;
     wave = newWave;
     sync = newSync;
     retrigger = newRetrigger;
+}
+
+double VoiceLfo::phaseIncrement() noexcept
+{
+    if (incrementStale)
+    {
+        incrementStale = false;
+        increment = sync ? (1.0 / divisionBeats()) * tempo / (60.0 * sampleRate)
+                         : static_cast<double> (rate) / sampleRate;
+    }
+    return increment;
 }
 
 double VoiceLfo::divisionBeats() noexcept
@@ -63,9 +76,7 @@ void VoiceLfo::advance (double beatPosition) noexcept
     }
     else
     {
-        const double increment = sync ? (1.0 / divisionBeats()) * tempo / (60.0 * sampleRate)
-                                      : static_cast<double> (rate) / sampleRate;
-        phase += increment;
+        phase += phaseIncrement();
         if (phase >= 1.0)
         {
             phase -= std::floor (phase);
@@ -90,9 +101,7 @@ void VoiceLfo::advanceBy (int samples, double lastBeatPosition) noexcept
         return;
     }
 
-    const double increment = sync ? (1.0 / divisionBeats()) * tempo / (60.0 * sampleRate)
-                                  : static_cast<double> (rate) / sampleRate;
-    phase += increment * samples;
+    phase += phaseIncrement() * samples;
     if (phase >= 1.0)
     {
         const double wraps = std::floor (phase);

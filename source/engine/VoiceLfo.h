@@ -14,8 +14,20 @@ namespace kit
 class VoiceLfo
 {
 public:
-    void setSampleRate (double newSampleRate) noexcept { sampleRate = newSampleRate; }
-    void setTempo (double bpm) noexcept { tempo = std::max (bpm, 1.0); }
+    void setSampleRate (double newSampleRate) noexcept
+    {
+        sampleRate = newSampleRate;
+        incrementStale = true;
+    }
+    void setTempo (double bpm) noexcept
+    {
+        const double newTempo = std::max (bpm, 1.0);
+        if (newTempo != tempo)
+        {
+            tempo = newTempo;
+            incrementStale = true;
+        }
+    }
     void setShape (float newRate, int newWave, bool newSync, bool newRetrigger) noexcept;
 
     // One sample forward; beatPosition is this sample's song position in beats.
@@ -34,6 +46,7 @@ private:
     void refreshOutput() noexcept;
     void drawHeldValue() noexcept { held = 2.0f * random.nextFloat() - 1.0f; }
     double divisionBeats() noexcept;
+    double phaseIncrement() noexcept;
 
     double sampleRate = 44100.0;
     double tempo = 120.0;
@@ -52,6 +65,11 @@ private:
     // the rate changes.
     float divisionRate = -1.0f;
     double beatsPerCycle = 1.0;
+
+    // The free-running phase step per sample: it costs divisions, and its
+    // inputs change only with the shape, the tempo and the sample rate.
+    double increment = 0.0;
+    bool incrementStale = true;
 
     juce::Random random { 0x4c464f };
 };
