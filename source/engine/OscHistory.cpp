@@ -23,14 +23,16 @@ constexpr auto kPaddedTaps = makePaddedTaps();
 
 float OscHistory::decimate() noexcept
 {
-    const float* window = samples.data() + kSubSamples;
+    float* newest = samples.data() + kSubSamples * slot;
+    std::copy (newest, newest + kSubSamples, newest + kFrames * kSubSamples);
+    slot = (slot + 1) % kFrames;
+
+    // The oldest frame starts at the next slot; the newest is the copy of this one.
+    const float* window = samples.data() + kSubSamples * slot;
     float partial[8] {};
     for (int block = 0; block < 32; block += 8)
         for (int l = 0; l < 8; ++l)
             partial[l] += kPaddedTaps[static_cast<size_t> (block + l)] * window[block + l];
-
-    for (int i = 0; i < kKept; ++i)
-        samples[static_cast<size_t> (i)] = samples[static_cast<size_t> (i + kSubSamples)];
 
     return ((partial[0] + partial[4]) + (partial[1] + partial[5])) + ((partial[2] + partial[6]) + (partial[3] + partial[7]));
 }

@@ -19,25 +19,32 @@ inline constexpr std::array<float, 31> kOscDecimatorTaps {
     -0.00619148463f, -0.00444074487f, -0.00270225806f, -0.00144397910f, -0.000647960405f
 };
 
-// History of the 8x oscillator signal for the decimator. Instead of a ring
-// with a wrapping write position, the newest frame of sub-samples is written
-// behind the kept history and the whole window is shifted once per frame, so
-// the 31-tap sum always reads one contiguous block.
+// History of the 8x oscillator signal for the decimator: the last four
+// frames of sub-samples, which is the 31-tap window plus one. The frames sit
+// in a ring of four slots that is stored twice over, one copy behind the
+// other, so the window always reads one contiguous block without moving the
+// history each frame.
 class OscHistory
 {
 public:
-    static constexpr int kKept = 32;
+    static constexpr int kFrames = 4;
 
-    float* frame() noexcept { return samples.data() + kKept; }
+    // Where the caller writes the newest frame of sub-samples.
+    float* frame() noexcept { return samples.data() + kSubSamples * slot; }
 
     // The decimated output sample for the frame just written; then makes
     // room for the next frame.
     float decimate() noexcept;
 
-    void clear() noexcept { samples.fill (0.0f); }
+    void clear() noexcept
+    {
+        samples.fill (0.0f);
+        slot = 0;
+    }
 
 private:
-    std::array<float, kKept + kSubSamples> samples {};
+    std::array<float, 2 * kFrames * kSubSamples> samples {};
+    int slot = 0;
 };
 
 } // namespace kit
