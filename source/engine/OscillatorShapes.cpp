@@ -57,6 +57,7 @@ public:
 
     FullTriangleTable()
     {
+        std::array<double, kPoints + 1> values {}, slopes {};
         for (int i = 0; i <= kPoints; ++i)
         {
             const double theta = 2.0 * 3.14159265358979323846 * i / kPoints;
@@ -67,21 +68,27 @@ public:
                 value += harmonicWeight (j) * std::sin (k * theta);
                 slope += harmonicWeight (j) * 2.0 * 3.14159265358979323846 * k * std::cos (k * theta);
             }
-            points[static_cast<size_t> (i)] = { static_cast<float> (kTriangleScale * value),
-                                                 static_cast<float> (kTriangleScale * slope / kPoints) };
+            values[static_cast<size_t> (i)] = value;
+            slopes[static_cast<size_t> (i)] = slope;
         }
+        for (size_t i = 0; i < kPoints; ++i)
+            segments[i] = { static_cast<float> (kTriangleScale * values[i]), static_cast<float> (kTriangleScale * slopes[i] / kPoints),
+                            static_cast<float> (kTriangleScale * values[i + 1]), static_cast<float> (kTriangleScale * slopes[i + 1] / kPoints) };
     }
 
-    // Value and slope (per table step) at point i, 0 <= i <= kPoints.
-    struct Point
+    // Value and slope (per table step) at both ends of segment i, 0 <= i <
+    // kPoints, side by side so one vector load fetches a whole segment.
+    struct alignas (16) Segment
     {
-        float value;
-        float slope;
+        float value0;
+        float slope0;
+        float value1;
+        float slope1;
     };
-    const Point& operator[] (int i) const noexcept { return points[static_cast<size_t> (i)]; }
+    const Segment& operator[] (int i) const noexcept { return segments[static_cast<size_t> (i)]; }
 
 private:
-    std::array<Point, kPoints + 1> points {};
+    std::array<Segment, kPoints> segments {};
 };
 
 // Built before main runs, so the audio thread never pays for it.
@@ -168,9 +175,8 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
 
     if (allHarmonics)
     {
-        // tablePoint for four lanes; the table values are gathered straight
-        // into vectors, as staging them in arrays would stall on store
-        // forwarding when the vectors are loaded.
+        // tablePoint for four lanes; each lane's segment is one vector load,
+        // and a transpose turns the four segments into the four inputs.
         const lanes::Mask4 lastIndex { FullTriangleTable::kPoints - 1, FullTriangleTable::kPoints - 1,
                                        FullTriangleTable::kPoints - 1, FullTriangleTable::kPoints - 1 };
         for (int l = 0; l < kSubSamples; l += 4)
@@ -180,18 +186,12 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
             const lanes::Mask4 beyond = truncated > lastIndex;
             const auto index = (truncated & ~beyond) | (lastIndex & beyond);
             const auto fraction = position - __builtin_convertvector (index, lanes::Float4);
-            const auto& p0 = kFullTriangle[index[0]];
-            const auto& p1 = kFullTriangle[index[1]];
-            const auto& p2 = kFullTriangle[index[2]];
-            const auto& p3 = kFullTriangle[index[3]];
-            const auto& q0 = kFullTriangle[index[0] + 1];
-            const auto& q1 = kFullTriangle[index[1] + 1];
-            const auto& q2 = kFullTriangle[index[2] + 1];
-            const auto& q3 = kFullTriangle[index[3] + 1];
-            lanes::store (out + l, hermite (fraction, lanes::Float4 { p0.value, p1.value, p2.value, p3.value },
-                                            lanes::Float4 { p0.slope, p1.slope, p2.slope, p3.slope },
-                                            lanes::Float4 { q0.value, q1.value, q2.value, q3.value },
-                                            lanes::Float4 { q0.slope, q1.slope, q2.slope, q3.slope }));
+            auto value0 = lanes::load (&kFullTriangle[index[0]].value0);
+            auto slope0 = lanes::load (&kFullTriangle[index[1]].value0);
+            auto value1 = lanes::load (&kFullTriangle[index[2]].value0);
+            auto slope1 = lanes::load (&kFullTriangle[index[3]].value0);
+            lanes::transpose (value0, slope0, value1, slope1);
+            lanes::store (out + l, hermite (fraction, value0, slope0, value1, slope1));
         }
         return;
     }
@@ -228,8 +228,8 @@ float triangleFast (float phase, float increment) noexcept
     {
         float fraction = 0.0f;
         const int index = tablePoint (phase, fraction);
-        return hermite (fraction, kFullTriangle[index].value, kFullTriangle[index].slope,
-                        kFullTriangle[index + 1].value, kFullTriangle[index + 1].slope);
+        const auto& segment = kFullTriangle[index];
+        return hermite (fraction, segment.value0, segment.slope0, segment.value1, segment.slope1);
     }
     return triangleRotation (sinTurns (phase), cosTurns (phase), static_cast<float> ((harmonics + 1) / 2),
                              static_cast<float> (harmonics / 2), (harmonics + 1) / 2);
@@ -341,16 +341,24 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
     else
     {
         const lanes::Float4 inverse[2] = { one / width[0], one / width[1] };
-        for (int j = 0; j < kSubSamples; ++j)
+        for (int j = 0; j < kSubSamples; j += 4)
         {
-            lanes::Float4 square[2];
-            for (int g = 0; g < 2; ++g)
-            {
-                const auto advanced = current[g] + steps[g];
-                current[g] = lanes::select (advanced >= one, advanced - one, advanced);
-                square[g] = lanes::polyBlepSquare (current[g], width[g], inverse[g]);
-            }
-            out[j] = (square[0][0] + square[0][1] + square[0][2] + square[0][3] + square[1][0] + square[1][1]) * (1.0f / 3.0f);
+            // square[g][i]: the partials of group g at sub-sample j + i.
+            lanes::Float4 square[2][4];
+            for (int i = 0; i < 4; ++i)
+                for (int g = 0; g < 2; ++g)
+                {
+                    const auto advanced = current[g] + steps[g];
+                    current[g] = lanes::select (advanced >= one, advanced - one, advanced);
+                    square[g][i] = lanes::polyBlepSquare (current[g], width[g], inverse[g]);
+                }
+            // Transposed, each vector holds one partial at four sub-samples,
+            // so the partials are summed in their usual order for all four
+            // sub-samples at once.
+            lanes::transpose (square[0][0], square[0][1], square[0][2], square[0][3]);
+            lanes::transpose (square[1][0], square[1][1], square[1][2], square[1][3]);
+            const auto sum = square[0][0] + square[0][1] + square[0][2] + square[0][3] + square[1][0] + square[1][1];
+            lanes::store (out + j, sum * (1.0f / 3.0f));
         }
     }
 

@@ -74,6 +74,19 @@ inline Float4 cosTurns (Float4 turns) noexcept
     return select (far, -c, c);
 }
 
+// Swaps rows and columns of the 4 x 4 matrix whose rows are a, b, c and d.
+inline void transpose (Float4& a, Float4& b, Float4& c, Float4& d) noexcept
+{
+    const Float4 ab01 = __builtin_shufflevector (a, b, 0, 4, 1, 5);
+    const Float4 cd01 = __builtin_shufflevector (c, d, 0, 4, 1, 5);
+    const Float4 ab23 = __builtin_shufflevector (a, b, 2, 6, 3, 7);
+    const Float4 cd23 = __builtin_shufflevector (c, d, 2, 6, 3, 7);
+    a = __builtin_shufflevector (ab01, cd01, 0, 1, 4, 5);
+    b = __builtin_shufflevector (ab01, cd01, 2, 3, 6, 7);
+    c = __builtin_shufflevector (ab23, cd23, 0, 1, 4, 5);
+    d = __builtin_shufflevector (ab23, cd23, 2, 3, 6, 7);
+}
+
 inline Float4 truncate (Float4 v) noexcept
 {
     return __builtin_convertvector (__builtin_convertvector (v, Mask4), Float4);
