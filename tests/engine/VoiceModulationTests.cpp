@@ -1,3 +1,4 @@
+#include "PerformanceMapping.h"
 #include "VoiceLfo.h"
 #include "VoiceRig.h"
 
@@ -49,6 +50,55 @@ TEST (VoiceModulation, EveryLfoDestinationChangesTheHit)
         for (size_t i = 0; i < off.size(); ++i)
             difference = std::max (difference, static_cast<double> (std::abs (modulated[i] - off[i])));
         EXPECT_GT (difference, 1.0e-3);
+    }
+}
+
+TEST (VoiceModulation, HeldModulationGivesTheSameSamplesAsRecomputingEverySample)
+{
+    // The voice recomputes its modulated values only when an input changed.
+    // Reloading the same base values before every sample forces the full
+    // recomputation, so both voices must agree sample for sample: across a
+    // retrigger (new velocity), a channel ramp moving mid-hit and LFO waves
+    // that hold still (square, sample-and-hold) or move every sample.
+    // The FM amount is left out: a reload puts its ramp back on the base
+    // value, which restarts the ramp.
+    const float macros[3] = { 0.5f, 0.5f, 0.7f };
+    for (const int wave : { kit::kLfoSquare, kit::kLfoSampleHold, kit::kLfoTri })
+    {
+        for (int destination = 0; destination < kit::kLfoDestCount; ++destination)
+        {
+            if (destination == kit::kLfoFmAmount)
+                continue;
+            SCOPED_TRACE (testing::Message() << "wave " << wave << ", destination " << destination);
+            auto patch = busyPatch();
+            patch.lfoWave = wave;
+            patch.lfoRate = 40.0f;
+            patch.lfoAmount = 0.6f;
+            patch.lfoDest = destination;
+
+            VoiceRig held, reloaded;
+            for (int i = 0; i < 6000; ++i)
+            {
+                held.advance();
+                reloaded.advance();
+                if (i == 0 || i == 3000)
+                {
+                    kit::startHit (held.voice, held.filter, held.runtime, patch, macros, i == 3000, VoiceRig::kRate);
+                    kit::startHit (reloaded.voice, reloaded.filter, reloaded.runtime, patch, macros, i == 3000, VoiceRig::kRate);
+                }
+                if (i == 1500)
+                {
+                    held.runtime.vco2Level.setTargetValue (0.9f);
+                    reloaded.runtime.vco2Level.setTargetValue (0.9f);
+                    held.runtime.preDrive.setTargetValue (4.0f);
+                    reloaded.runtime.preDrive.setTargetValue (4.0f);
+                }
+                kit::applyPerformanceControls (reloaded.voice, patch, macros);
+                const float expected = kit::renderVoiceChannel (reloaded.voice, reloaded.filter, reloaded.runtime);
+                const float actual = kit::renderVoiceChannel (held.voice, held.filter, held.runtime);
+                ASSERT_EQ (actual, expected) << "sample " << i;
+            }
+        }
     }
 }
 
