@@ -18,35 +18,45 @@ using lanes::Float4;
 static_assert (kBankVoices == LadderLanes::kLanes);
 static_assert (kBankVoices % 4 == 0);
 
-// One sample of the bank's channels, voice v in lane v. Voices that do not
-// run this sample keep zeros, which every lane computation turns into
-// finite values that are never read.
+// One sample of the bank's channels, voice v in lane v. Every lane is
+// written each sample (a voice that does not run gets zeros, which every lane
+// computation turns into finite values that are never read), so the arrays
+// are left uninitialised rather than cleared as a whole.
 struct ChannelLanes
 {
-    alignas (16) float main[kBankVoices] {};
-    alignas (16) float amplitude[kBankVoices] {};
-    alignas (16) float noiseBypass[kBankVoices] {};
-    alignas (16) float clickBypass[kBankVoices] {};
-    alignas (16) float gain[kBankVoices] {};
-    alignas (16) float baseCutoff[kBankVoices] {};
-    alignas (16) float cutoffOffset[kBankVoices] {};
-    alignas (16) float envelopeAmount[kBankVoices] {};
-    alignas (16) float filterEnvelope[kBankVoices] {};
-    alignas (16) float noiseModulation[kBankVoices] {};
-    alignas (16) float whiteNoise[kBankVoices] {};
-    alignas (16) float cutoff[kBankVoices] {};
-    alignas (16) float preDrive[kBankVoices] {};
-    alignas (16) float preNormalisation[kBankVoices] {};
-    alignas (16) float driven[kBankVoices] {};
-    alignas (16) float filtered[kBankVoices] {};
-    alignas (16) float tail[kBankVoices] {};
-    alignas (16) float postDrive[kBankVoices] {};
-    alignas (16) float postNormalisation[kBankVoices] {};
-    alignas (16) float sample[kBankVoices] {};
-    float resonanceOffset[kBankVoices] {};
-    float baseResonance[kBankVoices] {};
-    float tailGain[kBankVoices] {};
-    float tailInput[kBankVoices] {};
+    alignas (16) float main[kBankVoices];
+    alignas (16) float amplitude[kBankVoices];
+    alignas (16) float noiseBypass[kBankVoices];
+    alignas (16) float clickBypass[kBankVoices];
+    alignas (16) float gain[kBankVoices];
+    alignas (16) float baseCutoff[kBankVoices];
+    alignas (16) float cutoffOffset[kBankVoices];
+    alignas (16) float envelopeAmount[kBankVoices];
+    alignas (16) float filterEnvelope[kBankVoices];
+    alignas (16) float noiseModulation[kBankVoices];
+    alignas (16) float whiteNoise[kBankVoices];
+    alignas (16) float cutoff[kBankVoices];
+    alignas (16) float preDrive[kBankVoices];
+    alignas (16) float preNormalisation[kBankVoices];
+    alignas (16) float driven[kBankVoices];
+    alignas (16) float filtered[kBankVoices];
+    alignas (16) float tail[kBankVoices];
+    alignas (16) float postDrive[kBankVoices];
+    alignas (16) float postNormalisation[kBankVoices];
+    alignas (16) float sample[kBankVoices];
+    float resonanceOffset[kBankVoices];
+    float baseResonance[kBankVoices];
+    float tailGain[kBankVoices];
+    float tailInput[kBankVoices];
+
+    // The inputs of a voice that does not run this sample.
+    void clearLane (size_t v) noexcept
+    {
+        for (float* lane : { main, amplitude, noiseBypass, clickBypass, gain, baseCutoff, cutoffOffset, envelopeAmount,
+                             filterEnvelope, noiseModulation, whiteNoise, preDrive, preNormalisation, filtered, tail,
+                             postDrive, postNormalisation, resonanceOffset, baseResonance, tailGain, tailInput })
+            lane[v] = 0.0f;
+    }
 };
 
 // The voice's generators and the channel's ramps: everything up to the
@@ -79,11 +89,14 @@ void renderFrame (KitVoice& voice, VoiceRuntime& runtime, ChannelLanes& c, size_
     runtime.previousPreDriveProduct = runtime.preDriveProduct;
     runtime.preDriveProduct = runtime.preTrim * frame.preDrive;
     c.preDrive[v] = runtime.preDriveProduct;
-    if (runtime.preDriveProduct > 1.01f)
-        c.preNormalisation[v] = driveNormalisation (runtime.preDriveProduct, runtime.preDriveNormalisedFor, runtime.preDriveNormalisation);
+    c.preNormalisation[v] = runtime.preDriveProduct > 1.01f
+                                ? driveNormalisation (runtime.preDriveProduct, runtime.preDriveNormalisedFor, runtime.preDriveNormalisation)
+                                : 0.0f;
     c.postDrive[v] = frame.postDrive;
-    if (frame.postDrive > 1.01f)
-        c.postNormalisation[v] = driveNormalisation (frame.postDrive, runtime.postDriveNormalisedFor, runtime.postDriveNormalisation);
+    c.postNormalisation[v] = frame.postDrive > 1.01f
+                                 ? driveNormalisation (frame.postDrive, runtime.postDriveNormalisedFor, runtime.postDriveNormalisation)
+                                 : 0.0f;
+    c.tail[v] = 0.0f;
 }
 
 // The cutoff each voice's filter follows this sample: the ramp, moved by the
@@ -128,8 +141,12 @@ void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out)
     const auto active = [activeMask] (size_t v) { return (activeMask & (1u << v)) != 0; };
 
     for (size_t v = 0; v < kBankVoices; ++v)
+    {
         if (active (v))
             renderFrame (bank.voices[v], bank.runtimes[v], c, v);
+        else
+            c.clearLane (v);
+    }
 
     computeCutoffs (c);
     MoogLadderFilter* filters[kBankVoices];
