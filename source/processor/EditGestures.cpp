@@ -57,6 +57,11 @@ bool KitProcessor::undo()
     if (undoInProgress)
         return false;
     enterSoundChangeGuard();
+    if (preview.kind != Preview::none)
+    {
+        discardPreview();
+        publishSnapshot();
+    }
     // An edit still inside an open gesture is recorded now, and is therefore
     // the step this undo takes back.
     endEditGesture();

@@ -8,6 +8,7 @@
 #include "EditHistory.h"
 #include "EditScope.h"
 #include "EditWrites.h"
+#include "PresetDocuments.h"
 
 #include "MasterBus.h"
 #include "VoiceBank.h"
@@ -179,6 +180,43 @@ public:
     bool pastePattern (int pattern);
     bool finishEdit (kit::EditResult result, bool hadSelection);
 
+    // Presets: kit and voice files, and previewing them before they are taken.
+    struct Preview
+    {
+        enum Kind
+        {
+            none = 0,
+            voicePreview = 1,
+            kitPreview = 2
+        };
+        int kind = none;
+        int slot = -1;
+        kit::VoiceDocument voice {};
+        kit::PresetSource source = kit::PresetSource::None;
+        kit::KitDocument kit {};
+        juce::String kitName;
+        bool kitIsInit = false;
+    };
+
+    static juce::File factoryVoiceDirectory();
+    static bool readKitFile (const juce::File& file, kit::KitDocument& document);
+    static bool readVoicePresetFile (int slot, const juce::File& file, kit::VoiceDocument& document);
+    bool saveKitToFile (const juce::File& file);
+    bool loadKitFromFile (const juce::File& file);
+    void commitKit (const kit::KitDocument& document, const juce::String& name, bool isInit);
+    void initKit();
+    bool saveVoicePresetToFile (int slot, const juce::File& file, kit::PresetSource source);
+    bool loadVoicePresetFromFile (int slot, const juce::File& file, kit::PresetSource source);
+    void initVoice (int slot);
+    void replaceInstrumentsFromKit (const kit::KitDocument& document);
+    void replaceVoiceFromPreset (int slot, const kit::VoiceDocument& document, kit::PresetSource source);
+    void previewVoicePreset (int slot, const kit::VoiceDocument& document, kit::PresetSource source);
+    void previewKit (const kit::KitDocument& document, const juce::String& name, bool isInit);
+    bool commitPreview();
+    void discardPreview();
+    void cancelPreview();
+    const Preview& currentPreview() const { return preview; }
+
     // Edit gestures and undo.
     void beginEditGesture (kit::edit::Reach reach);
     void endEditGesture();
@@ -261,6 +299,21 @@ private:
     void renderQuietBlock (int numSamples, double beatsPerSample, float* mainLeft, float* mainRight);
     void enterSoundChangeGuard();
     void leaveSoundChangeGuard();
+    const kit::KitState& kitToPublish();
+    void reportSavedFile();
+
+    // Holds the sound-change guard, drops any preview and counts a new sound
+    // for as long as one wholesale swap of sounds runs, exceptions included.
+    class SoundSwap
+    {
+    public:
+        explicit SoundSwap (KitProcessor& p);
+        ~SoundSwap();
+
+    private:
+        KitProcessor& processor;
+        JUCE_DECLARE_NON_COPYABLE (SoundSwap)
+    };
 
     // Host parameters come first: everything below may read them.
     juce::AudioProcessorValueTreeState parameters;
@@ -281,6 +334,10 @@ private:
     bool performanceGestureOpen[kit::kVoiceCount][kit::kMacroCount] {};
     bool engineGestureOpen[kit::kVoiceCount][kit::controls::kEngineControlCount] {};
     kit::LiveState liveState;
+    Preview preview;
+    // What a preview publishes: the live kit with the previewed sounds in it,
+    // kept and reused so previews never touch the live kit.
+    std::unique_ptr<kit::KitState> previewScratch;
     int soundSerial = 0;
     int patternRequestSerial = 0;
     kit::HostView publishedHostView {};

@@ -85,6 +85,7 @@ void KitProcessor::setStateInformation (const void* data, int sizeInBytes)
     enterSoundChangeGuard();
     parameters.replaceState (tree);
     kitState = std::move (*restored);
+    discardPreview();
     soundSerial++;
     // Undo never reaches across a restore.
     editHistory.clear();

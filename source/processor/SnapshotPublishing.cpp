@@ -16,19 +16,35 @@ void KitProcessor::publishSnapshot()
         for (int k = 0; k < kit::kMacroCount; ++k)
             view.macroValues[v][k] = lastSeen.macros[v][k];
         view.volumes[v] = lastSeen.volumes[v];
-        view.followsHost[v] = true;
+        // A previewed sound plays as previewed: its knobs and automation
+        // belong to the kit underneath.
+        view.followsHost[v] = preview.kind == Preview::none || (preview.kind == Preview::voicePreview && preview.slot != v);
     }
-    publisher.publish (kitState, liveState, patternRequestSerial, &view);
+    publisher.publish (kitToPublish(), liveState, patternRequestSerial, &view);
+}
+
+const kit::KitState& KitProcessor::kitToPublish()
+{
+    if (preview.kind == Preview::none)
+        return kitState;
+    if (previewScratch == nullptr)
+        previewScratch = std::make_unique<kit::KitState>();
+    *previewScratch = kitState;
+    if (preview.kind == Preview::voicePreview)
+        kit::applyVoiceDocument (*previewScratch, preview.slot, preview.voice);
+    else
+        kit::applyKitDocument (*previewScratch, preview.kit);
+    return *previewScratch;
 }
 
 void KitProcessor::enterSoundChangeGuard()
 {
-    parameterHoldDepth.fetch_add (1, std::memory_order_acq_rel);
-    parameterHoldSerial.fetch_add (1, std::memory_order_acq_rel);
+    ++parameterHoldDepth;
+    ++parameterHoldSerial;
 }
 
 void KitProcessor::leaveSoundChangeGuard()
 {
-    parameterHoldSerial.fetch_add (1, std::memory_order_acq_rel);
-    parameterHoldDepth.fetch_sub (1, std::memory_order_acq_rel);
+    ++parameterHoldSerial;
+    --parameterHoldDepth;
 }
