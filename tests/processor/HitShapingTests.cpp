@@ -125,3 +125,29 @@ TEST (HitShaping, ClampedVoicesChokeEachOther)
     EXPECT_GT (renderPair (false, false), 0.01f) << "a voice without the clamp flag is never choked";
     EXPECT_GT (renderPair (true, true), 0.01f) << "hits in the same sample choke neither";
 }
+
+TEST (HitShaping, MasterKnobsShapeTheMainBusThroughTheirParameters)
+{
+    // The same hit under different master settings; levels of the steady
+    // part of the tone, after the knob ramps have settled.
+    const auto steadyLevel = [] (std::initializer_list<std::pair<const char*, float>> knobs) {
+        ProcessorHarness h;
+        h.processor->setEnginePatch (3, steadyPatch());
+        for (const auto& [id, value] : knobs)
+            h.processor->setGlobalParameter (id, value);
+        h.renderBlock (256, { { 0, 39, 127 } });
+        for (int block = 0; block < 8; ++block)
+            h.renderBlock (256);
+        return h.peak (0);
+    };
+    const float standard = steadyLevel ({});
+    ASSERT_GT (standard, 0.02f);
+    EXPECT_NEAR (steadyLevel ({ { "output", 0.35f } }), 0.5f * standard, 0.02f * standard) << "output is a plain gain";
+    EXPECT_NEAR (steadyLevel ({ { "output", 0.0f } }), 0.0f, 1.0e-6f);
+    const float glued = steadyLevel ({ { "glue", 100.0f } });
+    EXPECT_TRUE (std::isfinite (glued));
+    EXPECT_NE (glued, standard) << "the glue compressor acts on the bus";
+    const float driven = steadyLevel ({ { "drive", 1.0f } });
+    EXPECT_TRUE (std::isfinite (driven));
+    EXPECT_NE (driven, standard) << "the drive stage acts on the bus";
+}

@@ -114,6 +114,38 @@ TEST (SequencerTiming, StepsStartOnTheirSampleAcrossTempoRateAndBlockSize)
     }
 }
 
+TEST (SequencerTiming, SwingDelaysEveryOddStepByTheSwingParameter)
+{
+    struct Case
+    {
+        float swing;
+        double rate;
+        int block;
+    };
+    const Case cases[] = { { 0.0f, 48000.0, 64 }, { 0.5f, 48000.0, 64 }, { 1.0f, 48000.0, 1 }, { 1.0f, 44100.0, 333 }, { 0.25f, 96000.0, 512 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "swing " << c.swing << ", " << c.rate << " Hz, block " << c.block);
+        SequencerRig rig (c.rate, c.block);
+        rig.head.bpm = ScriptedPlayHead::exactTempo (c.rate);
+        rig.h.processor->setGlobalParameter ("swing", c.swing);
+        // Even and odd steps on lanes of their own, so each hit has rung out
+        // before its lane's next one.
+        rig.trig (0, 0, { 0, 2, 6 });
+        rig.trig (0, 1, { 1, 3, 7, 15 });
+        const auto onsets = rig.run (rig.stepSample (16) - 1);
+
+        // An odd step starts the swing threshold into its eighth note; even
+        // steps stay on the grid.
+        const double threshold = 0.25 * (1.0 + 0.5 * c.swing);
+        EXPECT_EQ (onsets.at (0), (std::vector<long> { rig.stepSample (0), rig.stepSample (2), rig.stepSample (6) }));
+        std::vector<long> odd;
+        for (int step : { 1, 3, 7, 15 })
+            odd.push_back (rig.stepSample ((step - 1) + threshold / 0.25));
+        EXPECT_EQ (onsets.at (1), odd);
+    }
+}
+
 TEST (SequencerTiming, LaneLengthsWrapEachLaneOnItsOwn)
 {
     SequencerRig rig (48000.0, 64);
