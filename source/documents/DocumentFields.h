@@ -24,16 +24,6 @@ inline bool readReal (LineFields& fields, double low, double high, float& out)
     return true;
 }
 
-inline bool readInteger (LineFields& fields, std::int32_t low, std::int32_t high, std::int32_t& out)
-{
-    std::string_view token;
-    std::int32_t value = 0;
-    if (! fields.next (token) || ! numeric::tokenToInt (token, value) || value < low || value > high)
-        return false;
-    out = value;
-    return true;
-}
-
 // A header line: the magic word, then the version as an integer. Anything
 // after the version is ignored.
 inline bool isHeader (std::string_view line, std::string_view magic, std::int32_t version)

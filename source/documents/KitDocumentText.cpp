@@ -28,8 +28,8 @@ bool readIdentity (std::string_view block, KitInstrumentDocument& instrument)
         if (! fields.next (keyword) || keyword != kIdentity)
             continue;
         std::int32_t source = 0, dirty = 0;
-        if (found || ! documents::readInteger (fields, 0, kPresetSourceCount - 1, source)
-            || ! documents::readInteger (fields, 0, 1, dirty))
+        if (found || ! readInteger (fields, 0, kPresetSourceCount - 1, source)
+            || ! readInteger (fields, 0, 1, dirty))
             return false;
         instrument.source = static_cast<PresetSource> (source);
         instrument.dirty = dirty == 1;
@@ -79,7 +79,7 @@ private:
         if (keyword == kBlockBegin)
         {
             std::int32_t slot = 0;
-            if (! seenVolumes || ! documents::readInteger (fields, 0, kVoiceCount - 1, slot) || present[slot])
+            if (! seenVolumes || ! readInteger (fields, 0, kVoiceCount - 1, slot) || present[slot])
                 return false;
             openSlot = slot;
             return true;

@@ -37,8 +37,4 @@ private:
 // are stored. A line feed that already has one is left as it is.
 std::string withCrLfLineEnds (std::string_view text);
 
-// Every byte below 0x20 removed; bytes from 0x20 up, multi-byte UTF-8
-// sequences included, are kept.
-std::string withoutControlBytes (std::string_view text);
-
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include "DocumentFields.h"
 #include "PatchLine.h"
+#include "PrintableText.h"
 #include "TextLines.h"
 
 namespace kit

@@ -2,6 +2,7 @@
 
 #include "ClampOrKeep.h"
 #include "EngineControlValue.h"
+#include "PrintableText.h"
 #include "VoiceFingerprint.h"
 
 #include <cmath>
@@ -14,16 +15,6 @@ namespace
 bool knownSource (PresetSource source)
 {
     return static_cast<unsigned> (source) < static_cast<unsigned> (kPresetSourceCount);
-}
-
-std::string withoutControlBytes (std::string_view text)
-{
-    std::string kept;
-    kept.reserve (text.size());
-    for (const char c : text)
-        if (static_cast<unsigned char> (c) >= 0x20)
-            kept += c;
-    return kept;
 }
 
 } // namespace

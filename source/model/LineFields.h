@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Numeric.h"
+
+#include <cstdint>
 #include <string_view>
 
 namespace kit
@@ -52,5 +55,17 @@ private:
     std::string_view text;
     std::string_view::size_type position = 0;
 };
+
+// Takes the next field as a whole integer within low..high; false (and out
+// untouched) for a missing field, a partial number or one out of range.
+inline bool readInteger (LineFields& fields, std::int32_t low, std::int32_t high, std::int32_t& out)
+{
+    std::string_view token;
+    std::int32_t value = 0;
+    if (! fields.next (token) || ! numeric::tokenToInt (token, value) || value < low || value > high)
+        return false;
+    out = value;
+    return true;
+}
 
 } // namespace kit

@@ -25,16 +25,6 @@ bool realCharacters (std::string_view token)
     return true;
 }
 
-bool readIndex (LineFields& fields, int low, int high, int& out)
-{
-    std::string_view token;
-    std::int32_t value = 0;
-    if (! fields.next (token) || ! numeric::tokenToInt (token, value) || value < low || value > high)
-        return false;
-    out = value;
-    return true;
-}
-
 bool readFlag (LineFields& fields, bool& out)
 {
     std::string_view token;
@@ -203,7 +193,7 @@ private:
         if (keyword == "SRC")
             return readSource (fields);
         if (keyword == "PATTERN")
-            return once (kPattern) && readIndex (fields, 0, kPatternCount - 1, state.currentPattern) && fields.finished();
+            return once (kPattern) && readInteger (fields, 0, kPatternCount - 1, state.currentPattern) && fields.finished();
         if (keyword == "SEL")
             return once (kSelection) && readSelection (fields);
         if (keyword == "MODE")
@@ -228,14 +218,14 @@ private:
 
     bool forVoice (PerVoice line, LineFields& fields, int& voice)
     {
-        return readIndex (fields, 0, kVoiceCount - 1, voice) && firstTime (seenPerVoice, line * kVoiceCount + voice);
+        return readInteger (fields, 0, kVoiceCount - 1, voice) && firstTime (seenPerVoice, line * kVoiceCount + voice);
     }
 
     bool readSelection (LineFields& fields)
     {
         int voice = 0;
         int step = 0;
-        if (! readIndex (fields, -1, kVoiceCount - 1, voice) || ! readIndex (fields, -1, kStepCount - 1, step)
+        if (! readInteger (fields, -1, kVoiceCount - 1, voice) || ! readInteger (fields, -1, kStepCount - 1, step)
             || ! fields.finished())
             return false;
         if ((voice < 0) != (step < 0))
@@ -248,7 +238,7 @@ private:
     bool readMode (LineFields& fields)
     {
         int mode = 0;
-        if (! readIndex (fields, 0, 2, mode) || ! fields.finished())
+        if (! readInteger (fields, 0, 2, mode) || ! fields.finished())
             return false;
         state.editMode = static_cast<EditMode> (mode);
         return true;
@@ -260,7 +250,7 @@ private:
         while (! fields.finished())
         {
             int pattern = 0;
-            if (state.chain.size() == kMaxChainLength || ! readIndex (fields, 0, kPatternCount - 1, pattern))
+            if (state.chain.size() == kMaxChainLength || ! readInteger (fields, 0, kPatternCount - 1, pattern))
                 return false;
             state.chain.push_back (pattern);
         }
@@ -345,7 +335,7 @@ private:
         int voice = 0;
         int source = 0;
         std::string_view token;
-        if (! forVoice (kSource, fields, voice) || ! readIndex (fields, 0, kPresetSourceCount - 1, source)
+        if (! forVoice (kSource, fields, voice) || ! readInteger (fields, 0, kPresetSourceCount - 1, source)
             || ! readFlag (fields, sourceDirty[voice]) || ! fields.next (token)
             || ! numeric::tokenToUnsigned (token, recordedFingerprints[voice]) || ! fields.finished())
             return false;
@@ -358,7 +348,7 @@ private:
         int pattern = 0;
         int voice = 0;
         auto& seen = trigs ? seenTrigs : seenAccents;
-        if (! readIndex (fields, 0, kPatternCount - 1, pattern) || ! readIndex (fields, 0, kVoiceCount - 1, voice)
+        if (! readInteger (fields, 0, kPatternCount - 1, pattern) || ! readInteger (fields, 0, kVoiceCount - 1, voice)
             || ! firstTime (seen, pattern * kVoiceCount + voice))
             return false;
         auto& block = state.patterns[pattern];
@@ -368,24 +358,24 @@ private:
     bool readLengths (LineFields& fields)
     {
         int pattern = 0;
-        if (! readIndex (fields, 0, kPatternCount - 1, pattern) || ! firstTime (seenLengths, pattern))
+        if (! readInteger (fields, 0, kPatternCount - 1, pattern) || ! firstTime (seenLengths, pattern))
             return false;
         for (auto& length : state.patterns[pattern].lengths)
-            if (! readIndex (fields, 1, kStepCount, length))
+            if (! readInteger (fields, 1, kStepCount, length))
                 return false;
         return fields.finished();
     }
 
     bool readStepIndexes (LineFields& fields, int& pattern, int& voice, int& step)
     {
-        return readIndex (fields, 0, kPatternCount - 1, pattern) && readIndex (fields, 0, kVoiceCount - 1, voice)
-               && readIndex (fields, 0, kStepCount - 1, step);
+        return readInteger (fields, 0, kPatternCount - 1, pattern) && readInteger (fields, 0, kVoiceCount - 1, voice)
+               && readInteger (fields, 0, kStepCount - 1, step);
     }
 
     bool readMacroLock (LineFields& fields)
     {
         int pattern = 0, voice = 0, step = 0, macro = 0;
-        if (! readStepIndexes (fields, pattern, voice, step) || ! readIndex (fields, 0, kMacroCount - 1, macro)
+        if (! readStepIndexes (fields, pattern, voice, step) || ! readInteger (fields, 0, kMacroCount - 1, macro)
             || ! firstTime (seenMacroLocks, stepSlot (pattern, voice, step) * kMacroCount + macro))
             return false;
         auto& block = state.patterns[pattern];

@@ -2,6 +2,7 @@
 #include "PatchLine.h"
 #include "PresetDocumentText.h"
 #include "PresetFiles.h"
+#include "PrintableText.h"
 #include "ScratchHome.h"
 #include "TextLines.h"
 #include "Zt16Import.h"
