@@ -172,9 +172,6 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
                                               - drainedStepAuditions.begin());
 
     const auto& snapshot = publisher.takeNewest();
-    readHostView (snapshot);
-    followHostParameters (snapshot, liveHostView);
-
     masterBus.setTargets (readMasterKnobs());
     const double swing = std::clamp (static_cast<double> (readHandle (handles.swing, 0.0f)), 0.0, 1.0);
     const double swingThreshold = 0.25 * (1.0 + 0.5 * swing);
@@ -189,6 +186,11 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         renderQuietBlock (numSamples, beatsPerSample, mainLeft, mainRight);
         return;
     }
+
+    // Live host values only matter to hits: a block without any skips reading
+    // the few hundred parameters.
+    readHostView (snapshot);
+    followHostParameters (snapshot, liveHostView);
 
     int nextNote = 0;
     for (int i = 0; i < numSamples; ++i)
