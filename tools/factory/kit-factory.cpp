@@ -1,0 +1,131 @@
+// Writes the factory content into a folder: the voices into "Presets", the
+// kits into "Kits" and one demo session per kit into "Sessions".
+//   kit-factory <folder>
+
+#include "FactoryContent.h"
+
+#include "PresetDocumentText.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Preset files are stored with CR LF line ends, as the product writes them.
+std::string withCrLf (const std::string& text)
+{
+    std::string out;
+    out.reserve (text.size() + text.size() / 16);
+    for (const char c : text)
+    {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+bool writeFile (const fs::path& path, const std::string& bytes)
+{
+    std::ofstream stream (path, std::ios::binary | std::ios::trunc);
+    stream << bytes;
+    if (stream.good())
+        return true;
+    std::cerr << "kit-factory: cannot write " << path << "\n";
+    return false;
+}
+
+// The voice as a saved file gives it back: six significant digits per
+// value. Kits and sessions take this copy, so their sounds and fingerprints
+// are exactly those of the files.
+bool voiceDocument (const factory::Voice& voice, kit::VoiceDocument& document, std::string& text)
+{
+    kit::VoiceDocument written;
+    written.name = voice.name;
+    written.patch = voice.patch;
+    kit::sanitiseEnginePatch (written.patch);
+    written.macroDefaults = voice.macros;
+    written.vol = voice.volume;
+    text = kit::writeVoiceDocument (written, false);
+    return kit::readVoiceDocument (text, document, false);
+}
+
+bool writeVoices (const fs::path& folder, std::map<std::string, kit::VoiceDocument>& library)
+{
+    auto voices = factory::drumVoices();
+    for (auto& voice : factory::tonalVoices())
+        voices.push_back (std::move (voice));
+    for (const auto& voice : voices)
+    {
+        kit::VoiceDocument document;
+        std::string text;
+        if (! voiceDocument (voice, document, text) || library.count (voice.name) != 0)
+        {
+            std::cerr << "kit-factory: voice \"" << voice.name << "\" is unreadable or named twice\n";
+            return false;
+        }
+        library[voice.name] = document;
+        if (! writeFile (folder / (voice.name + std::string (kit::kVoiceFileExtension)), withCrLf (text)))
+            return false;
+    }
+    return true;
+}
+
+bool writeKit (const fs::path& root, const factory::Kit& kit, const std::map<std::string, kit::VoiceDocument>& library)
+{
+    kit::KitDocument document;
+    for (int slot = 0; slot < kit::kVoiceCount; ++slot)
+    {
+        const auto found = library.find (kit.voices[slot]);
+        if (found == library.end())
+        {
+            std::cerr << "kit-factory: kit \"" << kit.name << "\" names the unknown voice \"" << kit.voices[slot] << "\"\n";
+            return false;
+        }
+        // As a kit saved from the product marks a voice loaded unchanged
+        // from the factory library.
+        auto& instrument = document.instruments[slot];
+        instrument.voice = found->second;
+        instrument.voice.vol = 1.0f;
+        instrument.source = kit::PresetSource::KitFactory;
+        instrument.dirty = false;
+        document.vols[slot] = std::min (2.0f, found->second.vol * kit.balance[slot]);
+    }
+
+    kit::KitState session;
+    kit::applyKitDocument (session, document);
+    factory::Score score (session);
+    kit.score (score);
+    session.currentPattern = 0;
+
+    return writeFile (root / "Kits" / (kit.name + std::string (kit::kKitFileExtension)), withCrLf (kit::writeKitDocument (document)))
+        && writeFile (root / "Sessions" / (kit.name + ".session"), session.serialize());
+}
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: kit-factory <folder>\n";
+        return 1;
+    }
+    const fs::path root (argv[1]);
+    std::error_code error;
+    for (const char* sub : { "Presets", "Kits", "Sessions" })
+        fs::create_directories (root / sub, error);
+
+    std::map<std::string, kit::VoiceDocument> library;
+    if (! writeVoices (root / "Presets", library))
+        return 1;
+    for (const auto& kit : factory::kits())
+        if (! writeKit (root, kit, library))
+            return 1;
+    std::cout << "wrote " << library.size() << " voices and " << factory::kits().size() << " kits to " << root.string() << "\n";
+    return 0;
+}
