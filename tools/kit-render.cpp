@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "      --loop <a>:<b>        the host loops from beat a to beat b\n"
     "      --garbage <n>         add n random bytes posing as MIDI to every block\n"
     "      --load-state <file>   restore plug-in state before rendering\n"
+    "      --session <file>      play this session text (kit, patterns, mix) after any state\n"
     "      --save-state <file>   save plug-in state after rendering\n"
     "  kit-render state-copy <bundle.vst3> <file> [--load-state <file>]\n"
     "      save one instance's state to <file>, load it into a fresh instance and\n"
@@ -45,7 +46,7 @@ struct Options
 bool parseOptions (const juce::StringArray& args, Options& options, juce::String& error)
 {
     const juce::StringArray valued { "--out", "--rate", "--block", "--seconds", "--notes", "--midi", "--tempo",
-                                     "--start-beat", "--loop", "--garbage", "--load-state", "--save-state" };
+                                     "--start-beat", "--loop", "--garbage", "--load-state", "--save-state", "--session" };
     for (int i = 0; i < args.size(); ++i)
     {
         if (args[i] == "--play")
@@ -76,6 +77,41 @@ bool readStateFile (const juce::String& path, juce::MemoryBlock& state, juce::St
     if (! juce::File (path).loadFileAsData (state))
     {
         error = "cannot read state file " + path;
+        return false;
+    }
+    return true;
+}
+
+// Puts a session text into the plug-in's state the way a saved project
+// carries it, keeping the plug-in's other settings, and names the kit after
+// the file. The plug-in keeps its current session when it refuses a text, so
+// the session it reports afterwards tells whether it took this one.
+bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::String& error)
+{
+    if (! file.existsAsFile())
+    {
+        error = "cannot read session file " + file.getFullPathName();
+        return false;
+    }
+    const auto text = file.loadFileAsString();
+    auto document = kit.savePluginDocument();
+    auto* session = document != nullptr ? document->getChildByName ("KIT") : nullptr;
+    if (session == nullptr)
+    {
+        error = "the plug-in's state holds no session";
+        return false;
+    }
+    session->deleteAllChildElements();
+    session->addTextElement (text);
+    document->setAttribute ("kitName", file.getFileNameWithoutExtension());
+    document->setAttribute ("initKit", 0);
+    kit.loadPluginDocument (*document);
+
+    const auto loaded = kit.savePluginDocument();
+    const auto* taken = loaded != nullptr ? loaded->getChildByName ("KIT") : nullptr;
+    if (taken == nullptr || taken->getAllSubText() != text)
+    {
+        error = "the plug-in refused the session in " + file.getFullPathName();
         return false;
     }
     return true;
@@ -130,6 +166,9 @@ int runRender (const Options& options)
             return fail (error);
         kit->loadState (state);
     }
+    if (options.values.containsKey ("--session")
+        && ! loadSessionFile (*kit, juce::File::getCurrentWorkingDirectory().getChildFile (options.values["--session"]), error))
+        return fail (error);
 
     const auto audio = kithost::render (kit->instance(), events, settings);
     const juce::File outFile = juce::File::getCurrentWorkingDirectory().getChildFile (out);
