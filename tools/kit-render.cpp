@@ -93,7 +93,9 @@ bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::Str
         error = "cannot read session file " + file.getFullPathName();
         return false;
     }
-    const auto text = file.loadFileAsString();
+    // The session reader ignores the CR of CR LF line ends and the plug-in
+    // gives its session back with LF only, so compare without them.
+    const auto text = file.loadFileAsString().removeCharacters ("\r");
     auto document = kit.savePluginDocument();
     auto* session = document != nullptr ? document->getChildByName ("KIT") : nullptr;
     if (session == nullptr)
