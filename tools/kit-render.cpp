@@ -5,6 +5,8 @@
 #include "RenderJob.h"
 #include "WavFile.h"
 
+#include "KitState.h"
+
 #include <iostream>
 
 namespace
@@ -84,8 +86,8 @@ bool readStateFile (const juce::String& path, juce::MemoryBlock& state, juce::St
 
 // Puts a session text into the plug-in's state the way a saved project
 // carries it, keeping the plug-in's other settings, and names the kit after
-// the file. The plug-in keeps its current session when it refuses a text, so
-// the session it reports afterwards tells whether it took this one.
+// the file. The text is checked with the kit model's own reader first: the
+// plug-in silently keeps its current session when it refuses one.
 bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::String& error)
 {
     if (! file.existsAsFile())
@@ -93,9 +95,12 @@ bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::Str
         error = "cannot read session file " + file.getFullPathName();
         return false;
     }
-    // The session reader ignores the CR of CR LF line ends and the plug-in
-    // gives its session back with LF only, so compare without them.
-    const auto text = file.loadFileAsString().removeCharacters ("\r");
+    const auto text = file.loadFileAsString();
+    if (! kit::KitState().deserialize (text.toStdString()))
+    {
+        error = "not a valid session text: " + file.getFullPathName();
+        return false;
+    }
     auto document = kit.savePluginDocument();
     auto* session = document != nullptr ? document->getChildByName ("KIT") : nullptr;
     if (session == nullptr)
@@ -108,14 +113,6 @@ bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::Str
     document->setAttribute ("kitName", file.getFileNameWithoutExtension());
     document->setAttribute ("initKit", 0);
     kit.loadPluginDocument (*document);
-
-    const auto loaded = kit.savePluginDocument();
-    const auto* taken = loaded != nullptr ? loaded->getChildByName ("KIT") : nullptr;
-    if (taken == nullptr || taken->getAllSubText() != text)
-    {
-        error = "the plug-in refused the session in " + file.getFullPathName();
-        return false;
-    }
     return true;
 }
 
