@@ -135,7 +135,6 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
                                      ? smoothedFilterEnvelope + (filterLevel - smoothedFilterEnvelope) * filterAttackCoefficient
                                      : filterLevel;
 
-        frame.pitchEnvelope = p1 * accentVelocity;
         p1 = shapePitchEnvelope (p1, base.egShape);
         p2 = shapePitchEnvelope (p2, base.egShape);
 

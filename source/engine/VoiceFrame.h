@@ -10,7 +10,6 @@ struct VoiceFrame
     float main = 0.0f;
     float amplitude = 0.0f;
     float filterEnvelope = 0.0f;
-    float pitchEnvelope = 0.0f;
     float whiteNoise = 0.0f;
     float lastVco1 = 0.0f;
     float lastVco2 = 0.0f;
