@@ -101,18 +101,11 @@ bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::Str
         error = "not a valid session text: " + file.getFullPathName();
         return false;
     }
-    auto document = kit.savePluginDocument();
-    auto* session = document != nullptr ? document->getChildByName ("KIT") : nullptr;
-    if (session == nullptr)
+    if (! kit.loadSessionText (text.toStdString(), file.getFileNameWithoutExtension()))
     {
         error = "the plug-in's state holds no session";
         return false;
     }
-    session->deleteAllChildElements();
-    session->addTextElement (text);
-    document->setAttribute ("kitName", file.getFileNameWithoutExtension());
-    document->setAttribute ("initKit", 0);
-    kit.loadPluginDocument (*document);
     return true;
 }
 

@@ -37,24 +37,6 @@ std::string readText (const std::filesystem::path& path)
     return text.str();
 }
 
-void loadSessionText (kithost::HostedKit& kit, const std::string& text)
-{
-    auto document = kit.savePluginDocument();
-    ASSERT_NE (document, nullptr);
-    auto* session = document->getChildByName ("KIT");
-    ASSERT_NE (session, nullptr);
-    session->deleteAllChildElements();
-    session->addTextElement (juce::String::fromUTF8 (text.c_str()));
-    kit.loadPluginDocument (*document);
-}
-
-std::string sessionTextOf (kithost::HostedKit& kit)
-{
-    const auto document = kit.savePluginDocument();
-    const auto* session = document != nullptr ? document->getChildByName ("KIT") : nullptr;
-    return session != nullptr ? session->getAllSubText().toStdString() : std::string();
-}
-
 // A session whose first voice is the factory voice, loaded as the browser
 // loads it, and whose other voices are silent.
 std::string soloVoiceSession (const kit::VoiceDocument& voice)
@@ -88,7 +70,7 @@ TEST (FactoryContent, EveryVoiceSoundsLikeItsKindThroughThePlugin)
 
         auto kit = loadKit (kSampleRate);
         ASSERT_NE (kit, nullptr);
-        loadSessionText (*kit, soloVoiceSession (voice));
+        ASSERT_TRUE (kit->loadSessionText (soloVoiceSession (voice), "Factory Voice"));
 
         kithost::RenderSettings settings;
         settings.sampleRate = kSampleRate;
@@ -132,8 +114,8 @@ TEST (FactoryContent, EveryDemoSessionLoadsUnchangedAndPlaysWithTheHostTransport
 
         auto kit = loadKit (kSampleRate);
         ASSERT_NE (kit, nullptr);
-        loadSessionText (*kit, text);
-        EXPECT_EQ (sessionTextOf (*kit), text) << "the plug-in took the session as it was written";
+        ASSERT_TRUE (kit->loadSessionText (text, "Demo"));
+        EXPECT_EQ (kit->sessionText(), text) << "the plug-in took the session as it was written";
 
         // Two bars: the pattern starts on the host's first beat and every
         // beat has something playing.

@@ -22,25 +22,10 @@ juce::AudioProcessorParameter* findParameter (kithost::HostedKit& kit, const juc
     return nullptr;
 }
 
-// Loads the kit as the session of a project saved with it, keeping the
-// plug-in's other settings as they stand.
+// Loads the kit as the session of a project saved with it.
 void loadSession (kithost::HostedKit& kit, const kit::KitState& session)
 {
-    auto document = kit.savePluginDocument();
-    ASSERT_NE (document, nullptr);
-    auto* text = document->getChildByName ("KIT");
-    ASSERT_NE (text, nullptr);
-    text->deleteAllChildElements();
-    text->addTextElement (juce::String::fromUTF8 (session.serialize().c_str()));
-    document->setAttribute ("kitName", "Lanes");
-    document->setAttribute ("initKit", 0);
-    kit.loadPluginDocument (*document);
-}
-
-std::string sessionTextOf (kithost::HostedKit& kit)
-{
-    const auto document = kit.savePluginDocument();
-    return document != nullptr && document->getChildByName ("KIT") != nullptr ? document->getChildByName ("KIT")->getAllSubText().toStdString() : std::string();
+    ASSERT_TRUE (kit.loadSessionText (session.serialize(), "Lanes"));
 }
 
 // Every voice plays the sounding initial voice on its own output, with its
@@ -108,7 +93,7 @@ TEST (SessionThroughPlugin, AutomationReachesTheSoundAndTheSavedKit)
     EXPECT_GT (loudPeak, 0.05f);
     EXPECT_LT (quietPeak, 0.5f * loudPeak);
 
-    const auto text = sessionTextOf (*quiet);
+    const auto text = quiet->sessionText();
     EXPECT_NE (text.find ("\nVOL 0.5 1 1 1 1 1 1 1\n"), std::string::npos) << text.substr (0, 300);
 }
 
@@ -142,7 +127,7 @@ TEST (SessionThroughPlugin, AStateCopiedIntoAFreshInstanceIsTheSameSessionAndSou
     ASSERT_NE (copy, nullptr);
     copy->loadState (saved);
     EXPECT_EQ (copy->savePluginBytes(), original->savePluginBytes()) << "the copy saves exactly what it was given";
-    EXPECT_EQ (sessionTextOf (*copy), sessionTextOf (*original));
+    EXPECT_EQ (copy->sessionText(), original->sessionText());
     for (int i = 0; i < original->instance().getParameters().size(); ++i)
         EXPECT_EQ (copy->instance().getParameters()[i]->getValue(), original->instance().getParameters()[i]->getValue()) << i;
 
@@ -200,7 +185,7 @@ TEST (SessionThroughPlugin, ADamagedStateLeavesAWorkingPluginWithItsSession)
     auto kit = loadKit();
     ASSERT_NE (kit, nullptr);
     loadSession (*kit, groove());
-    const auto before = sessionTextOf (*kit);
+    const auto before = kit->sessionText();
     ASSERT_FALSE (before.empty());
 
     juce::Random random (11);
@@ -211,7 +196,7 @@ TEST (SessionThroughPlugin, ADamagedStateLeavesAWorkingPluginWithItsSession)
     for (const auto& bytes : { juce::MemoryBlock(), noise, juce::MemoryBlock (valid.getData(), valid.getSize() / 3) })
     {
         kit->loadPluginBytes (bytes);
-        EXPECT_EQ (sessionTextOf (*kit), before);
+        EXPECT_EQ (kit->sessionText(), before);
     }
     const auto audio = kithost::render (kit->instance(), notes ({ { 0.01, 36, 100 } }), kithost::RenderSettings {});
     EXPECT_GT (kithost::measure (audio, 2).peak, 0.01f) << "the kept session still plays";

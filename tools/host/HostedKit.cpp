@@ -130,4 +130,30 @@ void HostedKit::loadPluginDocument (const juce::XmlElement& document)
     loadPluginBytes (bytes);
 }
 
+namespace
+{
+const char* const kSessionElement = "KIT";
+}
+
+std::string HostedKit::sessionText()
+{
+    const auto document = savePluginDocument();
+    const auto* session = document != nullptr ? document->getChildByName (kSessionElement) : nullptr;
+    return session != nullptr ? session->getAllSubText().toStdString() : std::string();
+}
+
+bool HostedKit::loadSessionText (const std::string& text, const juce::String& kitName)
+{
+    auto document = savePluginDocument();
+    auto* session = document != nullptr ? document->getChildByName (kSessionElement) : nullptr;
+    if (session == nullptr)
+        return false;
+    session->deleteAllChildElements();
+    session->addTextElement (juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())));
+    document->setAttribute ("kitName", kitName);
+    document->setAttribute ("initKit", 0);
+    loadPluginDocument (*document);
+    return true;
+}
+
 } // namespace kithost

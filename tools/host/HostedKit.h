@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <string>
 
 namespace kithost
 {
@@ -30,6 +31,14 @@ public:
     void loadPluginBytes (const juce::MemoryBlock& bytes);
     std::unique_ptr<juce::XmlElement> savePluginDocument();
     void loadPluginDocument (const juce::XmlElement& document);
+
+    // The session text the plug-in holds (empty when it holds none), and a
+    // session text put in its place as a project saved with that kit would
+    // carry it, the plug-in's other settings kept. False when the plug-in's
+    // state has no session to replace; the plug-in itself ignores a text it
+    // refuses.
+    std::string sessionText();
+    bool loadSessionText (const std::string& text, const juce::String& kitName);
 
     int totalOutputChannels() { return plugin->getTotalNumOutputChannels(); }
 
