@@ -300,6 +300,9 @@ private:
     void enterSoundChangeGuard();
     void leaveSoundChangeGuard();
     const kit::KitState& kitToPublish();
+    // The fingerprint around a session text already written, so a save
+    // serialises the kit once.
+    std::string sessionFingerprint (std::string kitText) const;
     void reportSavedFile();
 
     // Holds the sound-change guard, drops any preview and counts a new sound

@@ -46,7 +46,8 @@ void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
     juce::XmlElement root (kRootTag);
     if (auto tree = parameters.copyState().createXml())
         root.addChildElement (tree.release());
-    root.createNewChildElement (kKitTag)->addTextElement (juce::String::fromUTF8 (kitState.serialize().c_str()));
+    auto kitText = kitState.serialize();
+    root.createNewChildElement (kKitTag)->addTextElement (juce::String::fromUTF8 (kitText.c_str(), static_cast<int> (kitText.size())));
 
     root.setAttribute ("editorWidth", editorWidth);
     root.setAttribute ("liveState", juce::String (liveState.serialize()));
@@ -59,7 +60,7 @@ void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
     copyXmlToBinary (root, destData);
 
     // What the host just saved is the new unchanged state.
-    lastSessionFingerprint = sessionFingerprint();
+    lastSessionFingerprint = sessionFingerprint (std::move (kitText));
     sessionChangePending = false;
 }
 

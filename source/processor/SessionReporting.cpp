@@ -7,7 +7,12 @@
 
 std::string KitProcessor::sessionFingerprint() const
 {
-    std::string text = kitState.serialize();
+    return sessionFingerprint (kitState.serialize());
+}
+
+std::string KitProcessor::sessionFingerprint (std::string kitText) const
+{
+    std::string text = std::move (kitText);
     text += "\nLIVE " + liveState.serialize();
     text += "\nSLOT " + std::to_string (selectedSlot);
     text += stepListen ? "\nLISTEN 1" : "\nLISTEN 0";
