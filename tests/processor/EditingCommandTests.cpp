@@ -29,11 +29,6 @@ std::string recordedContent (const KitProcessor& p)
     return kept;
 }
 
-float rawValue (KitProcessor& p, const juce::String& id)
-{
-    return p.parameterTree().getRawParameterValue (id)->load();
-}
-
 // A kit with something in it, so commands have content to change and undo.
 void prepareKit (KitProcessor& p)
 {

@@ -18,11 +18,6 @@ juce::RangedAudioParameter& parameter (KitProcessor& p, const juce::String& id)
     return *found;
 }
 
-float rawValue (KitProcessor& p, const juce::String& id)
-{
-    return p.parameterTree().getRawParameterValue (id)->load();
-}
-
 // What a host does when it automates a parameter.
 void automate (KitProcessor& p, const juce::String& id, float value)
 {
@@ -34,23 +29,6 @@ int controlIndex (const char* token)
 {
     return kit::controls::indexForToken (token);
 }
-
-// Counts what the processor tells its host.
-struct HostNotifications final : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++parameterChanges; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
-    {
-        if (details.nonParameterStateChanged)
-            ++sessionChanges;
-    }
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { begins.push_back (index); }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { ends.push_back (index); }
-
-    int parameterChanges = 0;
-    int sessionChanges = 0;
-    std::vector<int> begins, ends;
-};
 
 } // namespace
 

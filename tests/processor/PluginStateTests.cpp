@@ -9,11 +9,6 @@
 
 namespace
 {
-float rawValue (KitProcessor& p, const juce::String& id)
-{
-    return p.parameterTree().getRawParameterValue (id)->load();
-}
-
 juce::MemoryBlock saveState (KitProcessor& p)
 {
     juce::MemoryBlock block;
@@ -94,15 +89,10 @@ TEST (PluginState, ARestoreReproducesTheWholeSessionWithoutAChangeReport)
     EXPECT_FALSE (target.processor->undo()) << "undo never reaches across a restore";
     EXPECT_FLOAT_EQ (rawValue (*target.processor, "glue"), 45.0f);
 
-    struct Reports final : juce::AudioProcessorListener
-    {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& d) override { count += d.nonParameterStateChanged ? 1 : 0; }
-        int count = 0;
-    } reports;
+    HostNotifications reports;
     target.processor->addListener (&reports);
     target.processor->timerCallback();
-    EXPECT_EQ (reports.count, 0);
+    EXPECT_EQ (reports.sessionChanges, 0);
     target.processor->removeListener (&reports);
 
     EXPECT_EQ (saveState (*target.processor), saved) << "saving the restored session writes the same state";

@@ -4,6 +4,7 @@
 #include "PluginProcessor.h"
 
 #include <memory>
+#include <vector>
 
 // A processor driven directly, the way the plug-in wrapper drives it, with
 // every output bus enabled.
@@ -34,4 +35,27 @@ struct ProcessorHarness
     std::unique_ptr<KitProcessor> processor;
     juce::AudioBuffer<float> buffer;
     juce::MidiBuffer midi;
+};
+
+// The raw value a host parameter holds now.
+inline float rawValue (KitProcessor& p, const juce::String& id)
+{
+    return p.parameterTree().getRawParameterValue (id)->load();
+}
+
+// Counts what the processor tells its host.
+struct HostNotifications final : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++parameterChanges; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (details.nonParameterStateChanged)
+            ++sessionChanges;
+    }
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { begins.push_back (index); }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { ends.push_back (index); }
+
+    int parameterChanges = 0;
+    int sessionChanges = 0;
+    std::vector<int> begins, ends;
 };
