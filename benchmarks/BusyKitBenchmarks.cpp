@@ -1,6 +1,6 @@
 // A busy groove with ordinary drum sounds: all eight lanes trigged on most
-// steps, most steps locked (cutoff, decay and velocity), the host playing at
-// 120 BPM. Real-time factor at 48 kHz in 64-sample blocks.
+// steps, most steps locked (cutoff, decay and velocity), swing, the main bus
+// glued (both stages) and driven, the host playing at 120 BPM. Real-time factor at 48 kHz in 64-sample blocks.
 
 #include "PluginProcessor.h"
 #include "RealTimeFactor.h"
@@ -79,6 +79,9 @@ void BM_ProcessorBusyKitPattern (benchmark::State& state)
         }
     }
     processor->clearSelection();
+    processor->setGlobalParameter ("swing", 0.5f);
+    processor->setGlobalParameter ("glue", 80.0f);
+    processor->setGlobalParameter ("drive", 0.4f);
 
     PlayingHost host;
     processor->setPlayHead (&host);

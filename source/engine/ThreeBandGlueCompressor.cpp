@@ -1,15 +1,18 @@
 #include "ThreeBandGlueCompressor.h"
 
+#include "LaneMath.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kit
 {
 
 ThreeBandGlueCompressor::ThreeBandGlueCompressor()
 {
-    for (size_t b = 0; b < bands.size(); ++b)
-        bands[b].setting = kBandSettings[b];
+    // The padding lane's knee can never be reached.
+    detectors.belowKneePower[kBands] = std::numeric_limits<float>::max();
 }
 
 void ThreeBandGlueCompressor::prepare (double sampleRate, int maximumBlockSize, int numChannels, float newAmount)
@@ -24,14 +27,16 @@ void ThreeBandGlueCompressor::prepare (double sampleRate, int maximumBlockSize, 
     highAllPass.setType (juce::dsp::LinkwitzRileyFilterType::allpass);
     highAllPass.setCutoffFrequency (98.3f);
 
-    for (auto& band : bands)
+    auto& d = detectors;
+    for (size_t b = 0; b < kBands; ++b)
     {
-        band.powerCoefficient = static_cast<float> (std::exp (-1.0 / (kPowerSmoothingSeconds * sr)));
+        const auto& setting = kBandSettings[b];
+        d.powerCoefficient[b] = static_cast<float> (std::exp (-1.0 / (kPowerSmoothingSeconds * sr)));
         // The attack reaches 99 % of its target in the attack time; the release is a plain time constant.
-        band.attackCoefficient = static_cast<float> (std::exp (-4.605170208339834 / (band.setting.attackSeconds * sr)));
-        band.releaseCoefficient = static_cast<float> (std::exp (-1.0 / (band.setting.releaseSeconds * sr)));
-        band.belowKneePower = static_cast<float> (0.5 * std::pow (10.0, (band.setting.thresholdDb - kHalfKneeDb) / 10.0));
-        band.sampleRate = sr;
+        d.attackCoefficient[b] = static_cast<float> (std::exp (-4.605170208339834 / (setting.attackSeconds * sr)));
+        d.releaseCoefficient[b] = static_cast<float> (std::exp (-1.0 / (setting.releaseSeconds * sr)));
+        d.belowKneePower[b] = static_cast<float> (0.5 * std::pow (10.0, (setting.thresholdDb - kHalfKneeDb) / 10.0));
+        d.thresholdDb[b] = setting.thresholdDb;
     }
     resetState();
     setAmount (newAmount);
@@ -42,11 +47,8 @@ void ThreeBandGlueCompressor::resetState()
     upperCrossover.reset();
     lowerCrossover.reset();
     highAllPass.reset();
-    for (auto& band : bands)
-    {
-        band.power = 0.0f;
-        band.reductionDb = 0.0f;
-    }
+    detectors.power.fill (0.0f);
+    detectors.reductionDb.fill (0.0f);
     silentSamples = 0;
 }
 
@@ -74,8 +76,12 @@ float ThreeBandGlueCompressor::staticReduction (float excessDb) noexcept
 
 bool ThreeBandGlueCompressor::isSettled() const noexcept
 {
-    return silentSamples >= kSamplesToSettle
-           && std::all_of (bands.begin(), bands.end(), [] (const Band& b) { return b.power < b.belowKneePower; });
+    if (silentSamples < kSamplesToSettle)
+        return false;
+    for (size_t b = 0; b < kBands; ++b)
+        if (! (detectors.power[b] < detectors.belowKneePower[b]))
+            return false;
+    return true;
 }
 
 void ThreeBandGlueCompressor::decaySilence (int samples) noexcept
@@ -83,11 +89,12 @@ void ThreeBandGlueCompressor::decaySilence (int samples) noexcept
     // Exactly what the full path computes for zero band signals: the
     // detector input is 0, the static reduction is 0 and every band's
     // output is 0 whatever its gain.
-    for (auto& band : bands)
-        for (int i = 0; i < samples && (band.power != 0.0f || band.reductionDb != 0.0f); ++i)
+    auto& d = detectors;
+    for (size_t b = 0; b < kBands; ++b)
+        for (int i = 0; i < samples && (d.power[b] != 0.0f || d.reductionDb[b] != 0.0f); ++i)
         {
-            band.power = band.powerCoefficient * band.power;
-            band.reductionDb = band.releaseCoefficient * band.reductionDb;
+            d.power[b] = d.powerCoefficient[b] * d.power[b];
+            d.reductionDb[b] = d.releaseCoefficient[b] * d.reductionDb[b];
         }
 }
 
@@ -125,26 +132,41 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
     }
     const float k = amount / 100.0f;
 
-    float outLeft = 0.0f, outRight = 0.0f;
-    for (size_t b = 0; b < bands.size(); ++b)
-    {
-        auto& band = bands[b];
-        const float xL = split[0][b] * makeUpGain;
-        const float xR = channels == 2 ? split[1][b] * makeUpGain : 0.0f;
-        const float p = channels == 2 ? (xL * xL + xR * xR) * 0.5f : xL * xL;
-        band.power = band.powerCoefficient * band.power + (1.0f - band.powerCoefficient) * p;
+    // All three bands at once, band b in lane b. The logarithm and the power
+    // of ten are the lane versions (a couple of ulps from the library's).
+    using lanes::Float4;
+    auto& d = detectors;
+    const Float4 zero = lanes::broadcast (0.0f);
+    const Float4 one = lanes::broadcast (1.0f);
+    const Float4 makeUp = lanes::broadcast (makeUpGain);
+    const Float4 xL = Float4 { split[0][0], split[0][1], split[0][2], 0.0f } * makeUp;
+    const Float4 xR = channels == 2 ? Float4 { split[1][0], split[1][1], split[1][2], 0.0f } * makeUp : zero;
+    const Float4 p = channels == 2 ? (xL * xL + xR * xR) * 0.5f : xL * xL;
+    const Float4 powerCoefficient = lanes::load (d.powerCoefficient.data());
+    const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
+    lanes::store (d.power.data(), power);
 
-        const float target = band.power < band.belowKneePower
-                                 ? 0.0f
-                                 : staticReduction (10.0f * std::log10 (std::max (band.power, 1.0e-12f)) - band.setting.thresholdDb);
-        const float a = target > band.reductionDb ? band.attackCoefficient : band.releaseCoefficient;
-        band.reductionDb = a * band.reductionDb + (1.0f - a) * target;
+    // 10 log10 (power) - threshold, then the soft knee of staticReduction.
+    const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
+                          - lanes::load (d.thresholdDb.data());
+    const Float4 halfKnee = lanes::broadcast (kHalfKneeDb);
+    const Float4 intoKnee = excess + halfKnee;
+    const Float4 reduction = lanes::select (excess <= -halfKnee, zero,
+                                            lanes::select (excess >= halfKnee, kSlope * excess, kSlope * intoKnee * intoKnee / 41.5f));
+    const Float4 target = lanes::select (power < lanes::load (d.belowKneePower.data()), zero, reduction);
 
-        const float gainDb = -band.reductionDb * k;
-        const float gain = gainDb <= -100.0f ? 0.0f : (gainDb == 0.0f ? 1.0f : std::pow (10.0f, gainDb / 20.0f));
-        outLeft += xL * gain;
-        outRight += xR * gain;
-    }
+    const Float4 previous = lanes::load (d.reductionDb.data());
+    const Float4 a = lanes::select (target > previous, lanes::load (d.attackCoefficient.data()), lanes::load (d.releaseCoefficient.data()));
+    const Float4 reductionDb = a * previous + (one - a) * target;
+    lanes::store (d.reductionDb.data(), reductionDb);
+
+    const Float4 gainDb = -reductionDb * k;
+    const Float4 gain = lanes::select (gainDb <= lanes::broadcast (-100.0f), zero,
+                                       lanes::select (gainDb == zero, one, lanes::exp2 (gainDb * 0.166096404744368f)));
+    const Float4 bandsL = xL * gain;
+    const Float4 bandsR = xR * gain;
+    const float outLeft = bandsL[0] + bandsL[1] + bandsL[2];
+    const float outRight = bandsR[0] + bandsR[1] + bandsR[2];
     left = outLeft;
     if (right != nullptr)
         *right = outRight;

@@ -55,19 +55,22 @@ public:
     static float staticReduction (float excessDb) noexcept;
 
 private:
-    struct Band
+    // The three bands' detectors side by side, band b in element b, so one
+    // vector step updates all three (the fourth element is padding that
+    // never reduces). Below belowKneePower the smoothed power sits under the
+    // knee by a safe margin, so the static reduction is exactly 0 without a
+    // logarithm.
+    struct Detectors
     {
-        BandSetting setting;
-        double sampleRate = 44100.0;
-        float power = 0.0f;
-        float reductionDb = 0.0f;
-        float powerCoefficient = 0.0f;
-        float attackCoefficient = 0.0f;
-        float releaseCoefficient = 0.0f;
-        // Below this smoothed power the level sits under the knee by a safe
-        // margin, so the static reduction is exactly 0 without a logarithm.
-        float belowKneePower = 0.0f;
+        alignas (16) std::array<float, 4> power {};
+        alignas (16) std::array<float, 4> reductionDb {};
+        alignas (16) std::array<float, 4> powerCoefficient {};
+        alignas (16) std::array<float, 4> attackCoefficient {};
+        alignas (16) std::array<float, 4> releaseCoefficient {};
+        alignas (16) std::array<float, 4> belowKneePower {};
+        alignas (16) std::array<float, 4> thresholdDb {};
     };
+    static constexpr size_t kBands = kBandSettings.size();
 
     // After two samples in which silence went in and exact zeros came out of
     // every filter, the filters hold no state: further silence can skip them
@@ -76,7 +79,7 @@ private:
     int silentSamples = 0;
 
     juce::dsp::LinkwitzRileyFilter<float> upperCrossover, lowerCrossover, highAllPass;
-    std::array<Band, 3> bands;
+    Detectors detectors;
     float amount = 0.0f;
     // The make-up gain depends only on the amount; it is cached so a steady
     // knob costs no power of ten per sample.

@@ -3,6 +3,7 @@
 // inputs are exact floats and both sides differ only in rounding.
 
 #include "FastMath.h"
+#include "LaneMath.h"
 #include "KitVoice.h"
 #include "EnginePatch.h"
 #include "OscillatorShapes.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -84,6 +86,30 @@ TEST (FastMath, Exp2AndTanhMatchLibrary)
     // bits to cancellation just above 0.25, so eight ulps relative.
     EXPECT_LT (worstExp2, 4.0e-7);
     EXPECT_LT (worstTanh, 1.0e-6);
+}
+
+TEST (FastMath, LaneLog2MatchesLibrary)
+{
+    // Levels from far below the glue's floor of 1e-12 to far above full
+    // scale, and the points where the mantissa folds (powers of two and
+    // their square roots).
+    std::mt19937 rng (3);
+    std::uniform_real_distribution<float> exponent (-45.0f, 12.0f);
+    std::vector<float> inputs { 1.0f, 2.0f, 0.5f, 1.41421356f, 1.41421366f, 0.70710677f, 1.0e-12f, 3.0e38f, 1.1754944e-38f };
+    for (int i = 0; i < 100000; ++i)
+        inputs.push_back (std::exp2 (exponent (rng)));
+    double worst = 0.0;
+    for (size_t i = 0; i + 4 <= inputs.size(); i += 4)
+    {
+        const auto fast = kit::lanes::log2 (kit::lanes::load (inputs.data() + i));
+        for (size_t l = 0; l < 4; ++l)
+        {
+            const double exact = std::log2 (static_cast<double> (inputs[i + l]));
+            // Absolute where log2 is below 1 in size, relative beyond.
+            worst = std::max (worst, std::abs (fast[l] - exact) / std::max (std::abs (exact), 1.0));
+        }
+    }
+    EXPECT_LT (worst, 3.0e-7);
 }
 
 TEST (OscillatorShapes, HarmonicLimitFollowsIncrement)
