@@ -245,9 +245,25 @@ void KitVoice::applyLfo() noexcept
     const auto lfoBits = std::bit_cast<std::uint32_t> (lfo.output());
     if (! modulationStale && (base.lfoDestination == kit::kLfoOff || lfoBits == appliedLfoBits))
         return;
-    modulationStale = false;
     appliedLfoBits = lfoBits;
 
+    if (modulationStale)
+    {
+        modulationStale = false;
+        resetModulation();
+        modulateDestination();
+        commitModulation();
+        return;
+    }
+
+    // Only the LFO moved: every value outside its destination still holds
+    // what the base values gave it, so only the destination is recomputed.
+    modulateDestination();
+    commitDestination();
+}
+
+void KitVoice::resetModulation() noexcept
+{
     effective.vcfEgAmount = base.vcfEgAmount;
     effective.fmAmount = base.fmAmount;
     effective.vco1Level = base.vco1Level;
@@ -273,67 +289,87 @@ void KitVoice::applyLfo() noexcept
     panModulationValue = 0.0f;
     attackSeconds = 0.001f + 0.099f * base.vcaEgAmount;
 
-    // Decay times are collected first and handed to the envelopes once, so a
-    // modulated decay costs one coefficient update per sample, not two.
-    float vco1Seconds = base.vco1Decay;
-    float vco2Seconds = base.vco2Decay;
-    float amplitudeSeconds = base.vcaDecay;
-    float filterSeconds = base.vcfDecay;
-    float noiseSeconds = base.noiseDecay;
-    const bool noiseWasModulated = noiseDecayModulated;
+    decays.vco1 = base.vco1Decay;
+    decays.vco2 = base.vco2Decay;
+    decays.amplitude = base.vcaDecay;
+    decays.filter = base.vcfDecay;
+    decays.noise = base.noiseDecay;
+    noiseDecayWasModulated = noiseDecayModulated;
     noiseDecayModulated = false;
+}
 
-    if (base.lfoDestination != kit::kLfoOff)
+void KitVoice::modulateDestination() noexcept
+{
+    if (base.lfoDestination == kit::kLfoOff)
+        return;
+
+    const float m = lfo.output() * base.lfoAmount;
+    const float twoM = 2.0f * m;
+    switch (base.lfoDestination)
     {
-        const float m = lfo.output() * base.lfoAmount;
-        const float twoM = 2.0f * m;
-        switch (base.lfoDestination)
-        {
-            case kit::kLfoCutoff:       effective.cutoffOffset = 2.5f * m; break;
-            case kit::kLfoRes:          effective.resonanceOffset = twoM; break;
-            case kit::kLfoVcfEg:        effective.vcfEgAmount = std::clamp (base.vcfEgAmount + m, -1.0f, 1.0f); break;
-            case kit::kLfoNoiseVcf:     effective.noiseModulation = std::clamp (base.noiseModulation + twoM, 0.0f, 1.0f); break;
-            case kit::kLfoFmAmount:     effective.fmAmount = std::clamp (base.fmAmount + twoM, 0.0f, 1.0f); break;
-            case kit::kLfoVco1Pitch:    effective.vco1Pitch = 48.0f * m; break;
-            case kit::kLfoVco2Pitch:    effective.vco2Pitch = 48.0f * m; break;
-            case kit::kLfoNoise:        effective.noiseLevel = std::clamp (base.noiseLevel + twoM, 0.0f, 1.0f); break;
-            case kit::kLfoNoiseColour:  effective.noiseColour = std::clamp (base.noiseColour + twoM, -1.0f, 1.0f); break;
-            case kit::kLfoClickLevel:   effective.clickLevel = std::clamp (base.clickLevel + twoM, 0.0f, 1.0f); break;
-            case kit::kLfoVco1Decay:    vco1Seconds = modulatedDecay (vcoDecayRange, base.vco1Decay, twoM); break;
-            case kit::kLfoVco2Decay:    vco2Seconds = modulatedDecay (vcoDecayRange, base.vco2Decay, twoM); break;
-            case kit::kLfoVcfDecay:     filterSeconds = modulatedDecay (filterDecayRange, base.vcfDecay, twoM); break;
-            case kit::kLfoVcaDecay:     amplitudeSeconds = modulatedDecay (amplitudeDecayRange, base.vcaDecay, twoM); break;
-            case kit::kLfoVcaEg:        attackSeconds = 0.001f + 0.099f * std::clamp (base.vcaEgAmount + m, 0.0f, 1.0f); break;
-            case kit::kLfoPreDrive:     effective.preDrive = std::clamp (base.preDrive + 6.75f * m, 1.0f, 10.0f); break;
-            case kit::kLfoPostDrive:    effective.postDrive = std::clamp (base.postDrive + 6.75f * m, 1.0f, 10.0f); break;
-            case kit::kLfoUntz:         effective.envelopeShape = std::clamp (base.envelopeShape + twoM, -1.0f, 1.0f); break;
-            case kit::kLfoClickTune:    effective.clickTune = std::clamp (base.clickTune * kit::fastExp2 (twoM), 20.0f, 8000.0f); break;
-            case kit::kLfoNoiseDecay:
-                noiseSeconds = modulatedDecay (noiseDecayRange, base.noiseDecay, twoM);
-                noiseDecayModulated = true;
-                break;
-            case kit::kLfoClickDecay:   effective.clickDecay = modulatedDecay (clickDecayRange, base.clickDecay, twoM); break;
-            case kit::kLfoRetrig:       retrigModulationValue = twoM; break;
-            case kit::kLfoVelocity:     velocityScale = std::clamp (1.0f + m, 0.0f, 2.0f); break;
-            case kit::kLfoPan:          panModulationValue = std::clamp (m, -1.0f, 1.0f); break;
-            case kit::kLfoTune:         effective.commonPitch = 48.0f * m; break;
-            case kit::kLfoVco1Level:    effective.vco1Level = std::clamp (base.vco1Level + twoM, 0.0f, 1.0f); break;
-            case kit::kLfoVco2Level:    effective.vco2Level = std::clamp (base.vco2Level + twoM, 0.0f, 1.0f); break;
-            case kit::kLfoVco1PitchEg:  effective.vco1PitchEg = std::clamp (base.vco1PitchEg + 60.0f * m, -60.0f, 60.0f); break;
-            case kit::kLfoVco2PitchEg:  effective.vco2PitchEg = std::clamp (base.vco2PitchEg + 60.0f * m, -60.0f, 60.0f); break;
-            default: break;
-        }
+        case kit::kLfoCutoff:       effective.cutoffOffset = 2.5f * m; break;
+        case kit::kLfoRes:          effective.resonanceOffset = twoM; break;
+        case kit::kLfoVcfEg:        effective.vcfEgAmount = std::clamp (base.vcfEgAmount + m, -1.0f, 1.0f); break;
+        case kit::kLfoNoiseVcf:     effective.noiseModulation = std::clamp (base.noiseModulation + twoM, 0.0f, 1.0f); break;
+        case kit::kLfoFmAmount:     effective.fmAmount = std::clamp (base.fmAmount + twoM, 0.0f, 1.0f); break;
+        case kit::kLfoVco1Pitch:    effective.vco1Pitch = 48.0f * m; break;
+        case kit::kLfoVco2Pitch:    effective.vco2Pitch = 48.0f * m; break;
+        case kit::kLfoNoise:        effective.noiseLevel = std::clamp (base.noiseLevel + twoM, 0.0f, 1.0f); break;
+        case kit::kLfoNoiseColour:  effective.noiseColour = std::clamp (base.noiseColour + twoM, -1.0f, 1.0f); break;
+        case kit::kLfoClickLevel:   effective.clickLevel = std::clamp (base.clickLevel + twoM, 0.0f, 1.0f); break;
+        case kit::kLfoVco1Decay:    decays.vco1 = modulatedDecay (vcoDecayRange, base.vco1Decay, twoM); break;
+        case kit::kLfoVco2Decay:    decays.vco2 = modulatedDecay (vcoDecayRange, base.vco2Decay, twoM); break;
+        case kit::kLfoVcfDecay:     decays.filter = modulatedDecay (filterDecayRange, base.vcfDecay, twoM); break;
+        case kit::kLfoVcaDecay:     decays.amplitude = modulatedDecay (amplitudeDecayRange, base.vcaDecay, twoM); break;
+        case kit::kLfoVcaEg:        attackSeconds = 0.001f + 0.099f * std::clamp (base.vcaEgAmount + m, 0.0f, 1.0f); break;
+        case kit::kLfoPreDrive:     effective.preDrive = std::clamp (base.preDrive + 6.75f * m, 1.0f, 10.0f); break;
+        case kit::kLfoPostDrive:    effective.postDrive = std::clamp (base.postDrive + 6.75f * m, 1.0f, 10.0f); break;
+        case kit::kLfoUntz:         effective.envelopeShape = std::clamp (base.envelopeShape + twoM, -1.0f, 1.0f); break;
+        case kit::kLfoClickTune:    effective.clickTune = std::clamp (base.clickTune * kit::fastExp2 (twoM), 20.0f, 8000.0f); break;
+        case kit::kLfoNoiseDecay:
+            decays.noise = modulatedDecay (noiseDecayRange, base.noiseDecay, twoM);
+            noiseDecayModulated = true;
+            break;
+        case kit::kLfoClickDecay:   effective.clickDecay = modulatedDecay (clickDecayRange, base.clickDecay, twoM); break;
+        case kit::kLfoRetrig:       retrigModulationValue = twoM; break;
+        case kit::kLfoVelocity:     velocityScale = std::clamp (1.0f + m, 0.0f, 2.0f); break;
+        case kit::kLfoPan:          panModulationValue = std::clamp (m, -1.0f, 1.0f); break;
+        case kit::kLfoTune:         effective.commonPitch = 48.0f * m; break;
+        case kit::kLfoVco1Level:    effective.vco1Level = std::clamp (base.vco1Level + twoM, 0.0f, 1.0f); break;
+        case kit::kLfoVco2Level:    effective.vco2Level = std::clamp (base.vco2Level + twoM, 0.0f, 1.0f); break;
+        case kit::kLfoVco1PitchEg:  effective.vco1PitchEg = std::clamp (base.vco1PitchEg + 60.0f * m, -60.0f, 60.0f); break;
+        case kit::kLfoVco2PitchEg:  effective.vco2PitchEg = std::clamp (base.vco2PitchEg + 60.0f * m, -60.0f, 60.0f); break;
+        default: break;
     }
+}
 
+void KitVoice::commitModulation() noexcept
+{
+    // Decay times are handed to the envelopes once, after the destination
+    // has had its say, so a modulated decay costs one coefficient update.
     fmRamp.setTargetValue (effective.fmAmount);
-    vco1PitchEnvelope.setSeconds (vco1Seconds);
-    vco2PitchEnvelope.setSeconds (vco2Seconds);
-    amplitudeEnvelope.setSeconds (amplitudeSeconds);
-    filterEnvelope.setSeconds (filterDecaySeconds (filterSeconds));
+    vco1PitchEnvelope.setSeconds (decays.vco1);
+    vco2PitchEnvelope.setSeconds (decays.vco2);
+    amplitudeEnvelope.setSeconds (decays.amplitude);
+    filterEnvelope.setSeconds (filterDecaySeconds (decays.filter));
     // The noise envelope keeps the time it was given at load unless the LFO
     // moves it; once the LFO lets go it returns to the base time.
-    if (noiseDecayModulated || noiseWasModulated)
-        noiseEnvelope.setSeconds (noiseSeconds);
+    if (noiseDecayModulated || noiseDecayWasModulated)
+        noiseEnvelope.setSeconds (decays.noise);
+}
+
+void KitVoice::commitDestination() noexcept
+{
+    switch (base.lfoDestination)
+    {
+        case kit::kLfoFmAmount:   fmRamp.setTargetValue (effective.fmAmount); break;
+        case kit::kLfoVco1Decay:  vco1PitchEnvelope.setSeconds (decays.vco1); break;
+        case kit::kLfoVco2Decay:  vco2PitchEnvelope.setSeconds (decays.vco2); break;
+        case kit::kLfoVcaDecay:   amplitudeEnvelope.setSeconds (decays.amplitude); break;
+        case kit::kLfoVcfDecay:   filterEnvelope.setSeconds (filterDecaySeconds (decays.filter)); break;
+        case kit::kLfoNoiseDecay: noiseEnvelope.setSeconds (decays.noise); break;
+        default: break;
+    }
 }
 
 float KitVoice::renderOscillatorSample (int wave, float phase, float increment) noexcept

@@ -67,6 +67,16 @@ private:
     using LinearRamp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
     using FrequencyRamp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative>;
 
+    // The envelopes' decay times after the LFO.
+    struct Decays
+    {
+        float vco1 = 0.05f;
+        float vco2 = 0.05f;
+        float amplitude = 0.05f;
+        float filter = 0.15f;
+        float noise = 0.1f;
+    };
+
     // Values recomputed from the base values (and the LFO) on every frame.
     struct Effective
     {
@@ -119,6 +129,13 @@ private:
     void renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
     void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
                      const float* syncFraction, float* out) noexcept;
+    // applyLfo in parts: the values the base values give, the LFO's
+    // destination on top, then the envelopes and ramps told of the result
+    // (all of them, or only the destination's when nothing else moved).
+    void resetModulation() noexcept;
+    void modulateDestination() noexcept;
+    void commitModulation() noexcept;
+    void commitDestination() noexcept;
     void captureTail() noexcept;
     float renderClick() noexcept;
     float advanceAttack() noexcept;
@@ -163,6 +180,7 @@ private:
 
     kit::VoiceParameters base;
     Effective effective;
+    Decays decays;
 
     // Envelopes.
     kit::DecayEnvelope vco1PitchEnvelope, vco2PitchEnvelope, amplitudeEnvelope, filterEnvelope, noiseEnvelope, accentEnvelope;
@@ -171,6 +189,7 @@ private:
     float smoothedFilterEnvelope = 0.0f;
     float smoothedAmplitude = 0.0f;
     bool noiseDecayModulated = false;
+    bool noiseDecayWasModulated = false;
 
     // Smoothers (1 ms).
     FrequencyRamp vco1FrequencyRamp { 261.62558f };
