@@ -1,5 +1,7 @@
 #include "MasterBus.h"
 
+#include "LaneMath.h"
+
 #include <cmath>
 
 namespace kit
@@ -15,12 +17,12 @@ float TwoStageGlueCompressor::stageBAmount (float glue) noexcept
     return std::clamp (2.0f * (std::min (glue, 100.0f) - 50.0f), 0.0f, 150.0f);
 }
 
-void TwoStageGlueCompressor::prepare (double sampleRate, int maximumBlockSize, int numChannels, float glue)
+void TwoStageGlueCompressor::prepare (double sampleRate, float glue)
 {
     const double sr = sampleRate > 1.0 ? sampleRate : 44100.0;
     const float g = std::clamp (glue, 0.0f, 100.0f);
-    a.prepare (sr, maximumBlockSize, numChannels, stageAAmount (g));
-    b.prepare (sr, maximumBlockSize, numChannels, stageBAmount (g));
+    a.prepare (sr, stageAAmount (g));
+    b.prepare (sr, stageBAmount (g));
     glueRamp.reset (static_cast<int> (std::floor (0.025 * sr)));
     glueRamp.setCurrentAndTargetValue (g);
 }
@@ -84,9 +86,9 @@ float MasterBus::driveNormalisationFor (float drive) noexcept
     return drive > 0.01f ? 1.0f / std::tanh (1.0f + 7.0f * drive) : 1.0f;
 }
 
-void MasterBus::prepare (double sampleRate, int maximumBlockSize, const Knobs& knobs)
+void MasterBus::prepare (double sampleRate, const Knobs& knobs)
 {
-    compressor.prepare (sampleRate, maximumBlockSize, 2, knobs.glue);
+    compressor.prepare (sampleRate, knobs.glue);
     const int steps = static_cast<int> (std::floor (0.01 * sampleRate));
     for (auto* ramp : { &driveGain, &driveNormalisation, &outputGain })
         ramp->reset (std::max (steps, 0));
@@ -118,9 +120,11 @@ void MasterBus::processSample (float& left, float* right) noexcept
     const float go = outputGain.getNextValue();
     if (driveEngaged)
     {
-        left = std::tanh (dg * left) * dn;
+        // Both sides through one lane tanh (a few ulps from the library's).
+        const lanes::Float4 driven = lanes::tanh (lanes::broadcast (dg) * lanes::Float4 { left, right != nullptr ? *right : 0.0f, 0.0f, 0.0f }) * dn;
+        left = driven[0];
         if (right != nullptr)
-            *right = std::tanh (dg * *right) * dn;
+            *right = driven[1];
     }
     left *= go;
     if (right != nullptr)

@@ -22,7 +22,7 @@ public:
     static float stageAAmount (float glue) noexcept;
     static float stageBAmount (float glue) noexcept;
 
-    void prepare (double sampleRate, int maximumBlockSize, int numChannels, float glue);
+    void prepare (double sampleRate, float glue);
     void reset (float glue);
     void setGlueTarget (float glue);
     void processSample (float& left, float* right) noexcept;
@@ -52,7 +52,7 @@ public:
         float outputGain = 1.05f; // 1.5 x the output knob
     };
 
-    void prepare (double sampleRate, int maximumBlockSize, const Knobs& knobs);
+    void prepare (double sampleRate, const Knobs& knobs);
     void resetGlue (float glue);
     void setTargets (const Knobs& knobs);
     void processSample (float& left, float* right) noexcept;

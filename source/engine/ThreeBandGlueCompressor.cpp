@@ -15,18 +15,10 @@ ThreeBandGlueCompressor::ThreeBandGlueCompressor()
     detectors.belowKneePower[kBands] = std::numeric_limits<float>::max();
 }
 
-void ThreeBandGlueCompressor::prepare (double sampleRate, int maximumBlockSize, int numChannels, float newAmount)
+void ThreeBandGlueCompressor::prepare (double sampleRate, float newAmount)
 {
     const double sr = sampleRate > 1.0 ? sampleRate : 44100.0;
-    const juce::dsp::ProcessSpec spec { sr, static_cast<juce::uint32> (std::max (maximumBlockSize, 1)),
-                                        static_cast<juce::uint32> (std::clamp (numChannels, 1, 2)) };
-    for (auto* filter : { &upperCrossover, &lowerCrossover, &highAllPass })
-        filter->prepare (spec);
-    upperCrossover.setCutoffFrequency (1660.0f);
-    lowerCrossover.setCutoffFrequency (98.3f);
-    highAllPass.setType (juce::dsp::LinkwitzRileyFilterType::allpass);
-    highAllPass.setCutoffFrequency (98.3f);
-
+    crossovers.prepare (sr);
     auto& d = detectors;
     for (size_t b = 0; b < kBands; ++b)
     {
@@ -44,9 +36,7 @@ void ThreeBandGlueCompressor::prepare (double sampleRate, int maximumBlockSize, 
 
 void ThreeBandGlueCompressor::resetState()
 {
-    upperCrossover.reset();
-    lowerCrossover.reset();
-    highAllPass.reset();
+    crossovers.reset();
     detectors.power.fill (0.0f);
     detectors.reductionDb.fill (0.0f);
     silentSamples = 0;
@@ -54,9 +44,7 @@ void ThreeBandGlueCompressor::resetState()
 
 void ThreeBandGlueCompressor::snapToZero() noexcept
 {
-    upperCrossover.snapToZero();
-    lowerCrossover.snapToZero();
-    highAllPass.snapToZero();
+    crossovers.snapToZero();
 }
 
 void ThreeBandGlueCompressor::setAmount (float newAmount)
@@ -110,19 +98,9 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
         return;
     }
 
-    float split[2][3];
-    bool filtersSilent = silentInput;
     const int channels = right != nullptr ? 2 : 1;
-    for (int c = 0; c < channels; ++c)
-    {
-        const float input = c == 0 ? left : *right;
-        float lowerHalf = 0.0f, upperHalf = 0.0f;
-        upperCrossover.processSample (c, input, lowerHalf, upperHalf);
-        lowerCrossover.processSample (c, lowerHalf, split[c][0], split[c][1]);
-        split[c][2] = highAllPass.processSample (c, upperHalf);
-        filtersSilent = filtersSilent && lowerHalf == 0.0f && upperHalf == 0.0f && split[c][0] == 0.0f && split[c][1] == 0.0f
-                        && split[c][2] == 0.0f;
-    }
+    const auto split = crossovers.process (left, right != nullptr ? *right : 0.0f);
+    const bool filtersSilent = silentInput && split.silent;
     silentSamples = filtersSilent ? silentSamples + 1 : 0;
 
     if (amount != makeUpForAmount)
@@ -139,8 +117,8 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
     const Float4 zero = lanes::broadcast (0.0f);
     const Float4 one = lanes::broadcast (1.0f);
     const Float4 makeUp = lanes::broadcast (makeUpGain);
-    const Float4 xL = Float4 { split[0][0], split[0][1], split[0][2], 0.0f } * makeUp;
-    const Float4 xR = channels == 2 ? Float4 { split[1][0], split[1][1], split[1][2], 0.0f } * makeUp : zero;
+    const Float4 xL = Float4 { split.bands[0][0], split.bands[0][1], split.bands[0][2], 0.0f } * makeUp;
+    const Float4 xR = channels == 2 ? Float4 { split.bands[1][0], split.bands[1][1], split.bands[1][2], 0.0f } * makeUp : zero;
     const Float4 p = channels == 2 ? (xL * xL + xR * xR) * 0.5f : xL * xL;
     const Float4 powerCoefficient = lanes::load (d.powerCoefficient.data());
     const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;

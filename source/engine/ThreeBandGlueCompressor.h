@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_dsp/juce_dsp.h>
+#include "GlueCrossovers.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ public:
 
     ThreeBandGlueCompressor();
 
-    void prepare (double sampleRate, int maximumBlockSize, int numChannels, float amount);
+    void prepare (double sampleRate, float amount);
     // Clears the filters and the detectors; the amount stays.
     void resetState();
     void setAmount (float newAmount);
@@ -46,9 +46,9 @@ public:
     // Exactly what processing this many samples of silence does to a settled stage.
     void decaySilence (int samples) noexcept;
 
-    // Rounds vanishing filter states (below 1e-8) to zero, once per block as
-    // JUCE's own block processing does. Without it the crossovers settle into
-    // a tiny limit cycle after every sound and never fall silent.
+    // Rounds vanishing filter states (below 1e-8) to zero, once per block.
+    // Without it the crossovers settle into a tiny limit cycle after every
+    // sound and never fall silent.
     void snapToZero() noexcept;
 
     // Static gain reduction in dB for a level this many dB above the threshold.
@@ -78,7 +78,7 @@ private:
     static constexpr int kSamplesToSettle = 2;
     int silentSamples = 0;
 
-    juce::dsp::LinkwitzRileyFilter<float> upperCrossover, lowerCrossover, highAllPass;
+    GlueCrossovers crossovers;
     Detectors detectors;
     float amount = 0.0f;
     // The make-up gain depends only on the amount; it is cached so a steady

@@ -38,13 +38,13 @@ bool KitProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
     return true;
 }
 
-void KitProcessor::prepareToPlay (double newSampleRate, int maximumBlockSize)
+void KitProcessor::prepareToPlay (double newSampleRate, int)
 {
     sampleRate = newSampleRate;
     transport.internalPosition = 0.0;
     transport.stepPosition.store (SequencerState::kNoStep, std::memory_order_relaxed);
 
-    masterBus.prepare (sampleRate, maximumBlockSize, readMasterKnobs());
+    masterBus.prepare (sampleRate, readMasterKnobs());
     resetVoiceRuntime (sampleRate);
 
     transport.hostWasPlaying = false;

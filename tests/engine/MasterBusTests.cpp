@@ -1,4 +1,7 @@
+#include "GlueCrossovers.h"
 #include "MasterBus.h"
+
+#include <juce_dsp/juce_dsp.h>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ double db (double ratio) { return 20.0 * std::log10 (ratio); }
 std::unique_ptr<kit::MasterBus> preparedBus (float glue, float drive = 0.0f, float outputGain = 1.05f)
 {
     auto bus = std::make_unique<kit::MasterBus>();
-    bus->prepare (kRate, 64, { glue, drive, outputGain });
+    bus->prepare (kRate, { glue, drive, outputGain });
     return bus;
 }
 } // namespace
@@ -174,7 +177,7 @@ TEST (MasterBus, MonoBusRunsOnTheLeftAlone)
 TEST (MasterBus, GlueChangeGlidesOverTwentyFiveMilliseconds)
 {
     kit::TwoStageGlueCompressor glue;
-    glue.prepare (kRate, 64, 2, 0.0f);
+    glue.prepare (kRate, 0.0f);
     glue.setGlueTarget (100.0f);
     const int rampSamples = static_cast<int> (0.025 * kRate);
     for (int i = 0; i < rampSamples / 2; ++i)
@@ -206,8 +209,8 @@ TEST (GlueCompressor, SilenceShortcutDecaysDetectorsLikeTheFullPath)
     {
         SCOPED_TRACE (pause);
         kit::ThreeBandGlueCompressor skipping, reference;
-        skipping.prepare (kRate, 64, 2, 100.0f);
-        reference.prepare (kRate, 64, 2, 100.0f);
+        skipping.prepare (kRate, 100.0f);
+        reference.prepare (kRate, 100.0f);
         auto burst = [] (int i) { return 0.9f * static_cast<float> (std::sin (i * 0.07) + 0.3 * std::sin (i * 0.011)); };
         const int burstLength = 9600;
         for (int i = 0; i < burstLength; ++i)
@@ -236,5 +239,79 @@ TEST (GlueCompressor, SilenceShortcutDecaysDetectorsLikeTheFullPath)
             worst = std::max (worst, static_cast<double> (std::abs (a - c)));
         }
         EXPECT_LT (worst, 1.0e-5);
+    }
+}
+
+TEST (GlueCrossovers, MatchTheFrameworksLinkwitzRileyFiltersExactly)
+{
+    // The same split built from the framework's filters, one channel at a
+    // time: the lane version must give the very same bits, in stereo and with
+    // a silent right side, at the rates a host may run.
+    for (const double rate : { 44100.0, 48000.0, 96000.0 })
+    {
+        SCOPED_TRACE (rate);
+        const juce::dsp::ProcessSpec spec { rate, 64, 2 };
+        juce::dsp::LinkwitzRileyFilter<float> upper, lower, allPass;
+        for (auto* filter : { &upper, &lower, &allPass })
+            filter->prepare (spec);
+        upper.setCutoffFrequency (kit::GlueCrossovers::kUpperFrequency);
+        lower.setCutoffFrequency (kit::GlueCrossovers::kLowerFrequency);
+        allPass.setType (juce::dsp::LinkwitzRileyFilterType::allpass);
+        allPass.setCutoffFrequency (kit::GlueCrossovers::kLowerFrequency);
+
+        kit::GlueCrossovers crossovers;
+        crossovers.prepare (rate);
+        juce::Random random (7);
+        int mismatches = 0;
+        for (int i = 0; i < 20000; ++i)
+        {
+            const float input[2] { random.nextFloat() * 2.0f - 1.0f, i < 10000 ? random.nextFloat() - 0.5f : 0.0f };
+            const auto split = crossovers.process (input[0], input[1]);
+            for (int c = 0; c < 2; ++c)
+            {
+                float lowerHalf = 0.0f, upperHalf = 0.0f, low = 0.0f, mid = 0.0f;
+                upper.processSample (c, input[c], lowerHalf, upperHalf);
+                lower.processSample (c, lowerHalf, low, mid);
+                const float high = allPass.processSample (c, upperHalf);
+                mismatches += split.bands[c][0] != low || split.bands[c][1] != mid || split.bands[c][2] != high;
+            }
+        }
+        EXPECT_EQ (mismatches, 0);
+    }
+}
+
+TEST (GlueCrossovers, BandsSumToUnityGainAndFallSilent)
+{
+    // Low + mid + high is an all-pass: a steady tone keeps its level in every
+    // band region. After the tone, silence and a snap of the states bring
+    // exact zeros and the silent flag.
+    for (const double frequency : { 40.0, 98.3, 500.0, 1660.0, 8000.0 })
+    {
+        SCOPED_TRACE (frequency);
+        kit::GlueCrossovers crossovers;
+        crossovers.prepare (kRate);
+        double in = 0.0, out = 0.0;
+        for (int i = 0; i < 48000; ++i)
+        {
+            const float x = static_cast<float> (std::sin (2.0 * std::numbers::pi * frequency * i / kRate));
+            const auto split = crossovers.process (x, x);
+            const float sum = split.bands[0][0] + split.bands[0][1] + split.bands[0][2];
+            if (i >= 24000)
+            {
+                in += static_cast<double> (x) * x;
+                out += static_cast<double> (sum) * sum;
+            }
+        }
+        EXPECT_NEAR (db (std::sqrt (out / in)), 0.0, 0.01);
+
+        juce::ScopedNoDenormals noDenormals;
+        bool silent = false;
+        for (int i = 0; i < 48000 && ! silent; ++i)
+        {
+            silent = crossovers.process (0.0f, 0.0f).silent;
+            if (i % 64 == 63)
+                crossovers.snapToZero();
+        }
+        EXPECT_TRUE (silent);
     }
 }
