@@ -163,15 +163,28 @@ lanes::Float4 harmonicCounts (lanes::Float4 increments) noexcept
     return lanes::select (limit < lanes::broadcast (1.0f), lanes::broadcast (0.0f), counts);
 }
 
+// The largest |increment| that still plays all sixteen harmonics: the
+// largest m for which the float quotient 0.5 / m reaches 31 (the quotient
+// only falls as m grows, so every smaller m qualifies too). Comparing with
+// it decides the common case without the division and the roundings of
+// harmonicCounts.
+float largestFullIncrement() noexcept
+{
+    float m = 0.5f / 31.0f;
+    while (0.5f / m < 31.0f)
+        m = std::nextafter (m, 0.0f);
+    while (0.5f / std::nextafter (m, 1.0f) >= 31.0f)
+        m = std::nextafter (m, 1.0f);
+    return m;
+}
+
+const float kLargestFullIncrement = largestFullIncrement();
+
 void triangleLanes (const float* phases, const float* increments, float* out) noexcept
 {
-    const auto countsLow = harmonicCounts (lanes::load (increments));
-    const auto countsHigh = harmonicCounts (lanes::load (increments + 4));
-    const auto most = lanes::select (countsLow > countsHigh, countsLow, countsHigh);
-    const int terms = (static_cast<int> (std::max (std::max (most[0], most[1]), std::max (most[2], most[3]))) + 1) / 2;
-
-    const auto fewest = lanes::select (countsLow < countsHigh, countsLow, countsHigh);
-    const bool allHarmonics = std::min (std::min (fewest[0], fewest[1]), std::min (fewest[2], fewest[3])) == static_cast<float> (kMaxTriangleHarmonics);
+    const auto full = lanes::broadcast (kLargestFullIncrement);
+    const lanes::Mask4 fullLanes = (lanes::absolute (lanes::load (increments)) <= full) & (lanes::absolute (lanes::load (increments + 4)) <= full);
+    const bool allHarmonics = (fullLanes[0] & fullLanes[1] & fullLanes[2] & fullLanes[3]) != 0;
 
     if (allHarmonics)
     {
@@ -196,6 +209,10 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
         return;
     }
 
+    const auto countsLow = harmonicCounts (lanes::load (increments));
+    const auto countsHigh = harmonicCounts (lanes::load (increments + 4));
+    const auto most = lanes::select (countsLow > countsHigh, countsLow, countsHigh);
+    const int terms = (static_cast<int> (std::max (std::max (most[0], most[1]), std::max (most[2], most[3]))) + 1) / 2;
     const auto half = lanes::broadcast (0.5f);
     const auto one = lanes::broadcast (1.0f);
     for (int l = 0; l < kSubSamples; l += 4)

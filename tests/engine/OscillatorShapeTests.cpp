@@ -157,6 +157,34 @@ TEST (OscillatorShapes, FastTriangleMatchesHarmonicSum)
     EXPECT_LT (worstLanes, 4.8e-7);
 }
 
+TEST (OscillatorShapes, TriangleLanesKeepTheHarmonicCountAtItsEdge)
+{
+    // Around the increment where the sixteenth harmonic drops out, a frame
+    // whose lanes all sit just inside the edge takes the fixed-waveform path,
+    // one with a lane just beyond it the harmonic sum; both must play exactly
+    // the harmonics the direct sum plays (one harmonic more or less errs by
+    // about 6e-4).
+    const float edge = 0.5f / 31.0f;
+    for (int offset = -40; offset <= 40; ++offset)
+    {
+        float increment = edge;
+        for (int step = 0; step < std::abs (offset); ++step)
+            increment = std::nextafter (increment, offset < 0 ? 0.0f : 1.0f);
+        for (const int beyondLane : { -1, 0, 5 })
+        {
+            float phases[kit::kSubSamples], increments[kit::kSubSamples], lanes[kit::kSubSamples];
+            for (int l = 0; l < kit::kSubSamples; ++l)
+            {
+                phases[l] = 0.05f + 0.11f * static_cast<float> (l);
+                increments[l] = (l == beyondLane ? 1.5f * edge : increment) * (l % 2 == 0 ? 1.0f : -1.0f);
+            }
+            kit::oscillatorLanes (kit::kWaveTriangle, phases, increments, lanes);
+            for (int l = 0; l < kit::kSubSamples; ++l)
+                EXPECT_NEAR (lanes[l], kit::triangleDirect (phases[l], increments[l]), 4.8e-7) << offset << " lane " << l;
+        }
+    }
+}
+
 TEST (OscillatorShapes, SquareAndSineLanesMatchDirectFormulas)
 {
     std::mt19937 rng (4);
