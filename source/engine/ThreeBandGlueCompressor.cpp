@@ -124,23 +124,35 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
     const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
     lanes::store (d.power.data(), power);
 
-    // 10 log10 (power) - threshold, then the soft knee of staticReduction.
-    const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
-                          - lanes::load (d.thresholdDb.data());
-    const Float4 halfKnee = lanes::broadcast (kHalfKneeDb);
-    const Float4 intoKnee = excess + halfKnee;
-    const Float4 reduction = lanes::select (excess <= -halfKnee, zero,
-                                            lanes::select (excess >= halfKnee, kSlope * excess, kSlope * intoKnee * intoKnee / 41.5f));
-    const Float4 target = lanes::select (power < lanes::load (d.belowKneePower.data()), zero, reduction);
+    // 10 log10 (power) - threshold, then the soft knee of staticReduction;
+    // bands under their knee reduce by exactly 0 and need no logarithm.
+    const lanes::Mask4 underKnee = power < lanes::load (d.belowKneePower.data());
+    Float4 target = zero;
+    if ((underKnee[0] & underKnee[1] & underKnee[2]) == 0)
+    {
+        const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
+                              - lanes::load (d.thresholdDb.data());
+        const Float4 halfKnee = lanes::broadcast (kHalfKneeDb);
+        const Float4 intoKnee = excess + halfKnee;
+        const Float4 reduction = lanes::select (excess <= -halfKnee, zero,
+                                                lanes::select (excess >= halfKnee, kSlope * excess, kSlope * intoKnee * intoKnee / 41.5f));
+        target = lanes::select (underKnee, zero, reduction);
+    }
 
     const Float4 previous = lanes::load (d.reductionDb.data());
     const Float4 a = lanes::select (target > previous, lanes::load (d.attackCoefficient.data()), lanes::load (d.releaseCoefficient.data()));
     const Float4 reductionDb = a * previous + (one - a) * target;
     lanes::store (d.reductionDb.data(), reductionDb);
 
-    const Float4 gainDb = -reductionDb * k;
-    const Float4 gain = lanes::select (gainDb <= lanes::broadcast (-100.0f), zero,
-                                       lanes::select (gainDb == zero, one, lanes::exp2 (gainDb * 0.166096404744368f)));
+    // At an amount of 0 every gain is exactly 1 (the detectors still run, so
+    // a glue turned up later starts from the reduction the music has built).
+    Float4 gain = one;
+    if (k != 0.0f)
+    {
+        const Float4 gainDb = -reductionDb * k;
+        gain = lanes::select (gainDb <= lanes::broadcast (-100.0f), zero,
+                              lanes::select (gainDb == zero, one, lanes::exp2 (gainDb * 0.166096404744368f)));
+    }
     const Float4 bandsL = xL * gain;
     const Float4 bandsR = xR * gain;
     const float outLeft = bandsL[0] + bandsL[1] + bandsL[2];
