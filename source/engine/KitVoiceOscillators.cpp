@@ -1,6 +1,7 @@
 #include "KitVoice.h"
 
 #include "EnginePatch.h"
+#include "LaneMath.h"
 
 namespace
 {
@@ -87,10 +88,17 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
     // added to f2 is a zero, so every sub-sample has f2's increment.
     float modulatedIncrements[kit::kSubSamples];
     if (fm == 0.0f)
+    {
         std::fill (std::begin (modulatedIncrements), std::end (modulatedIncrements), std::clamp (f2, -top, top) * oversampledPeriod);
+    }
     else
-        for (int j = 0; j < kit::kSubSamples; ++j)
-            modulatedIncrements[j] = std::clamp (f2 + 2.0f * fm * baseFrequency2 * vco1[j], -top, top) * oversampledPeriod;
+    {
+        const auto depth = kit::lanes::broadcast (2.0f * fm * baseFrequency2);
+        const auto highest = kit::lanes::broadcast (top);
+        for (int j = 0; j < kit::kSubSamples; j += 4)
+            kit::lanes::store (modulatedIncrements + j,
+                               kit::lanes::clamp (f2 + depth * kit::lanes::load (vco1 + j), -highest, highest) * oversampledPeriod);
+    }
 
     // Phases first, then all shapes in one go. A hard-sync restart inside a
     // sub-sample needs a second evaluation for the part before the restart;
