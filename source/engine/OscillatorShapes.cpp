@@ -357,25 +357,38 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
     }
     else
     {
-        const lanes::Float4 inverse[2] = { one / width[0], one / width[1] };
-        for (int j = 0; j < kSubSamples; j += 4)
+        // rows[g][j]: the partials of group g at sub-sample j, stepped in
+        // order so each phase sees exactly the one-at-a-time additions.
+        lanes::Float4 rows[2][kSubSamples];
+        for (int j = 0; j < kSubSamples; ++j)
+            for (int g = 0; g < 2; ++g)
+            {
+                const auto advanced = current[g] + steps[g];
+                current[g] = lanes::select (advanced >= one, advanced - one, advanced);
+                rows[g][j] = current[g];
+            }
+        // Transposed in blocks of four, rows[g][4 b + i] holds partial
+        // 4 g + i at sub-samples 4 b to 4 b + 3. A partial that stays clear
+        // of its edges over the frame has corrections of exactly 0, so its
+        // square is the plain sign; only the others pay for the corrections.
+        for (int g = 0; g < 2; ++g)
+            for (int b = 0; b < kSubSamples; b += 4)
+                lanes::transpose (rows[g][b], rows[g][b + 1], rows[g][b + 2], rows[g][b + 3]);
+        for (int b = 0; b < kSubSamples; b += 4)
         {
-            // square[g][i]: the partials of group g at sub-sample j + i.
-            lanes::Float4 square[2][4];
-            for (int i = 0; i < 4; ++i)
-                for (int g = 0; g < 2; ++g)
-                {
-                    const auto advanced = current[g] + steps[g];
-                    current[g] = lanes::select (advanced >= one, advanced - one, advanced);
-                    square[g][i] = lanes::polyBlepSquare (current[g], width[g], inverse[g]);
-                }
-            // Transposed, each vector holds one partial at four sub-samples,
-            // so the partials are summed in their usual order for all four
-            // sub-samples at once.
-            lanes::transpose (square[0][0], square[0][1], square[0][2], square[0][3]);
-            lanes::transpose (square[1][0], square[1][1], square[1][2], square[1][3]);
-            const auto sum = square[0][0] + square[0][1] + square[0][2] + square[0][3] + square[1][0] + square[1][1];
-            lanes::store (out + j, sum * (1.0f / 3.0f));
+            lanes::Float4 sum {};
+            for (int k = 0; k < 6; ++k)
+            {
+                const int g = k / 4;
+                const int i = k % 4;
+                const auto phase = rows[g][b + i];
+                const auto square = clear[g][i] != 0
+                                        ? lanes::select (phase < half, one, -one)
+                                        : lanes::polyBlepSquare (phase, lanes::broadcast (width[g][i]), lanes::broadcast (1.0f / width[g][i]));
+                // The partials are summed in their usual order.
+                sum = k == 0 ? square : sum + square;
+            }
+            lanes::store (out + b, sum * (1.0f / 3.0f));
         }
     }
 
