@@ -18,32 +18,27 @@ float wrapPhase (float phase) noexcept
 
 // VCO1's core runs up and down between 0 and 1 rather than wrapping; the
 // wave is read forwards on the way up and mirrored on the way down, so one
-// trip up and down holds two cycles of the wave.
-struct CoreStep
+// trip up and down holds two cycles of the wave. A step that reaches the top
+// is where a hard-synced VCO2 restarts: it returns true and gives the
+// fraction of the step taken before the top.
+bool stepTriangleCore (float& phase, float& direction, float increment, float& syncFraction) noexcept
 {
-    bool syncEvent = false;
-    float syncFraction = 0.0f;
-};
-
-CoreStep stepTriangleCore (float& phase, float& direction, float increment) noexcept
-{
-    CoreStep step;
-    const float oldPhase = phase;
-    const float oldDirection = direction;
-    phase += increment * direction;
-    if (phase >= 1.0f)
+    const float next = phase + increment * direction;
+    if (next >= 1.0f) [[unlikely]]
     {
-        step.syncEvent = true;
-        step.syncFraction = std::clamp ((1.0f - oldPhase) / std::max (increment * oldDirection, 1.0e-12f), 0.0f, 1.0f);
-        phase = 2.0f - phase;
+        syncFraction = std::clamp ((1.0f - phase) / std::max (increment * direction, 1.0e-12f), 0.0f, 1.0f);
+        phase = 2.0f - next;
         direction = -direction;
+        return true;
     }
-    else if (phase < 0.0f)
+    if (next < 0.0f) [[unlikely]]
     {
-        phase = -phase;
+        phase = -next;
         direction = -direction;
+        return false;
     }
-    return step;
+    phase = next;
+    return false;
 }
 
 } // namespace
@@ -54,15 +49,19 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     // store to the output arrays, which might alias them.
     float phase = vco1Phase;
     float direction = vco1Direction;
-    float phases[kit::kSubSamples], increments[kit::kSubSamples], directions[kit::kSubSamples];
+    // The event arrays arrive cleared; only sub-samples that reach the top
+    // write to them.
+    float phases[kit::kSubSamples], directions[kit::kSubSamples];
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
-        const auto step = stepTriangleCore (phase, direction, increment);
-        syncEvent[j] = step.syncEvent;
-        syncFraction[j] = step.syncFraction;
+        float fraction = 0.0f;
+        if (stepTriangleCore (phase, direction, increment, fraction))
+        {
+            syncEvent[j] = true;
+            syncFraction[j] = fraction;
+        }
         phases[j] = phase;
         directions[j] = direction;
-        increments[j] = increment;
     }
     vco1Phase = phase;
     vco1Direction = direction;
@@ -73,6 +72,8 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
         return;
     }
 
+    float increments[kit::kSubSamples];
+    std::fill (std::begin (increments), std::end (increments), increment);
     kit::oscillatorLanes (base.vco1Wave, phases, increments, out);
     for (int j = 0; j < kit::kSubSamples; ++j)
         out[j] *= directions[j];
@@ -98,6 +99,20 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
         for (int j = 0; j < kit::kSubSamples; j += 4)
             kit::lanes::store (modulatedIncrements + j,
                                kit::lanes::clamp (f2 + depth * kit::lanes::load (vco1 + j), -highest, highest) * oversampledPeriod);
+    }
+
+    // A silent VCO2 only has to keep its phase, with every restart of a
+    // hard sync, for the moment its level comes up.
+    if (effective.vco2Level == 0.0f)
+    {
+        float phase = vco2Phase;
+        for (int j = 0; j < kit::kSubSamples; ++j)
+            phase = sync && syncEvent[j] ? wrapPhase ((1.0f - syncFraction[j]) * modulatedIncrements[j])
+                                         : wrapPhase (phase + modulatedIncrements[j]);
+        vco2Phase = phase;
+        lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
+        std::fill (out, out + kit::kSubSamples, 0.0f);
+        return;
     }
 
     // Phases first, then all shapes in one go. A hard-sync restart inside a
@@ -130,12 +145,6 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
     }
     vco2Phase = phase;
     lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
-
-    if (effective.vco2Level == 0.0f)
-    {
-        std::fill (out, out + kit::kSubSamples, 0.0f);
-        return;
-    }
 
     kit::oscillatorLanes (base.vco2Wave, phases, increments, out);
 
@@ -210,7 +219,8 @@ float KitVoice::renderTailSample() noexcept
     float vco1 = 0.0f;
     float vco2 = 0.0f;
 
-    stepTriangleCore (tail.vco1Phase, tail.vco1Direction, tail.vco1Increment);
+    float unusedFraction = 0.0f;
+    stepTriangleCore (tail.vco1Phase, tail.vco1Direction, tail.vco1Increment, unusedFraction);
     if (tail.vco1Level > 0.0f)
         vco1 = renderOscillatorSample (tail.vco1Wave, tail.vco1Phase, tail.vco1Increment) * tail.vco1Direction;
 

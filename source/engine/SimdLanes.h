@@ -38,6 +38,12 @@ inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
     return reinterpret_cast<Float4> ((reinterpret_cast<Mask4> (a) & mask) | (reinterpret_cast<Mask4> (b) & ~mask));
 }
 
+// True when any lane of the mask is set.
+inline bool any (Mask4 mask) noexcept
+{
+    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+}
+
 inline Float4 absolute (Float4 v) noexcept
 {
     return reinterpret_cast<Float4> (reinterpret_cast<Mask4> (v) & Mask4 { 0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff });

@@ -49,13 +49,14 @@ struct ChannelLanes
     float tailGain[kBankVoices];
     float tailInput[kBankVoices];
 
-    // The inputs of a voice that does not run this sample.
+    // The inputs of a voice that does not run this sample (written out one
+    // by one: a loop over the arrays costs several times the stores).
     void clearLane (size_t v) noexcept
     {
-        for (float* lane : { main, amplitude, noiseBypass, clickBypass, gain, baseCutoff, cutoffOffset, envelopeAmount,
-                             filterEnvelope, noiseModulation, whiteNoise, preDrive, preNormalisation, filtered, tail,
-                             postDrive, postNormalisation, resonanceOffset, baseResonance, tailGain, tailInput })
-            lane[v] = 0.0f;
+        main[v] = amplitude[v] = noiseBypass[v] = clickBypass[v] = gain[v] = 0.0f;
+        baseCutoff[v] = cutoffOffset[v] = envelopeAmount[v] = filterEnvelope[v] = noiseModulation[v] = whiteNoise[v] = 0.0f;
+        preDrive[v] = preNormalisation[v] = filtered[v] = tail[v] = postDrive[v] = postNormalisation[v] = 0.0f;
+        resonanceOffset[v] = baseResonance[v] = tailGain[v] = tailInput[v] = 0.0f;
     }
 };
 
@@ -108,23 +109,35 @@ void computeCutoffs (ChannelLanes& c) noexcept
     const Float4 highest = lanes::broadcast (20000.0f);
     for (int o = 0; o < kBankVoices; o += 4)
     {
+        // The exponentials are left out where no lane takes them.
         Float4 cutoff = lanes::load (c.baseCutoff + o);
         const Float4 offset = lanes::load (c.cutoffOffset + o);
-        cutoff = lanes::select (offset != zero, lanes::clamp (cutoff * lanes::exp2 (2.0f * offset), lowest, highest), cutoff);
+        const lanes::Mask4 offsetLanes = offset != zero;
+        if (lanes::any (offsetLanes))
+            cutoff = lanes::select (offsetLanes, lanes::clamp (cutoff * lanes::exp2 (2.0f * offset), lowest, highest), cutoff);
 
         const Float4 e = lanes::load (c.envelopeAmount + o);
         const Float4 amount = e * lanes::absolute (e);
         const Float4 envelopeTerm = amount * lanes::load (c.filterEnvelope + o) * lanes::select (amount >= zero, lanes::broadcast (8500.0f), cutoff - 20.0f);
         const Float4 modulation = lanes::load (c.noiseModulation + o);
-        const Float4 noiseTerm = lanes::select (modulation > zero, cutoff * lanes::exp2 (4.0f * modulation * lanes::load (c.whiteNoise + o)), cutoff);
+        const lanes::Mask4 modulatedLanes = modulation > zero;
+        const Float4 noiseTerm = lanes::any (modulatedLanes)
+                                     ? lanes::select (modulatedLanes, cutoff * lanes::exp2 (4.0f * modulation * lanes::load (c.whiteNoise + o)), cutoff)
+                                     : cutoff;
         lanes::store (c.cutoff + o, lanes::clamp (noiseTerm + envelopeTerm, lowest, highest));
     }
+}
+
+// lanes::drive, without the tanh where every lane is a plain gain.
+Float4 driveIfNeeded (Float4 x, Float4 amount, Float4 normalisation) noexcept
+{
+    return lanes::any (amount > lanes::broadcast (1.01f)) ? lanes::drive (x, amount, normalisation) : amount * x;
 }
 
 void driveLanes (const float* input, const float* amount, const float* normalisation, float* output) noexcept
 {
     for (int o = 0; o < kBankVoices; o += 4)
-        lanes::store (output + o, lanes::drive (lanes::load (input + o), lanes::load (amount + o), lanes::load (normalisation + o)));
+        lanes::store (output + o, driveIfNeeded (lanes::load (input + o), lanes::load (amount + o), lanes::load (normalisation + o)));
 }
 
 } // namespace
@@ -223,7 +236,9 @@ void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out)
                    + lanes::load (c.clickBypass + o) + lanes::load (c.tail + o);
         s *= lanes::load (c.gain + o);
         const Float4 post = lanes::load (c.postDrive + o);
-        s = lanes::select (post > lanes::broadcast (1.01f), lanes::drive (s, post, lanes::load (c.postNormalisation + o)), s);
+        const lanes::Mask4 drivenLanes = post > lanes::broadcast (1.01f);
+        if (lanes::any (drivenLanes))
+            s = lanes::select (drivenLanes, lanes::drive (s, post, lanes::load (c.postNormalisation + o)), s);
         lanes::store (c.sample + o, s);
     }
 
