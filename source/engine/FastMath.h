@@ -29,30 +29,6 @@ inline float fastExp2 (float x) noexcept
     return poly * scale;
 }
 
-// fastExp2 that keeps its last argument and result: a pitch that holds
-// still (no pitch envelope, no LFO on pitch) then costs one comparison per
-// sample instead of an exponential. The bits are compared, so the result is
-// always exactly fastExp2 of the argument.
-class Exp2Memo
-{
-public:
-    float operator() (float x) noexcept
-    {
-        std::uint32_t bits;
-        std::memcpy (&bits, &x, sizeof (bits));
-        if (bits != argumentBits)
-        {
-            argumentBits = bits;
-            result = fastExp2 (x);
-        }
-        return result;
-    }
-
-private:
-    std::uint32_t argumentBits = 0; // the bits of 0.0f, whose power is 1
-    float result = 1.0f;
-};
-
 // tanh to within a few float ulps: an odd Taylor polynomial near 0 (where
 // the exponential form would cancel) and 1 - 2 / (e^2|x| + 1) beyond.
 inline float fastTanh (float x) noexcept

@@ -2,6 +2,7 @@
 
 #include "DecayEnvelope.h"
 #include "FastMath.h"
+#include "LaneMath.h"
 #include "OscHistory.h"
 #include "OscillatorShapes.h"
 #include "VoiceFrame.h"
@@ -173,8 +174,7 @@ private:
     int renderedVco2Wave = 3;
     float renderedVco1Level = 0.0f;
     float renderedVco2Level = 0.0f;
-    kit::Exp2Memo vco1PitchRatio;
-    kit::Exp2Memo vco2PitchRatio;
+    kit::lanes::Exp2PairMemo pitchRatios;
     kit::OscHistory mainHistory;
     kit::OscHistory tailHistory;
 

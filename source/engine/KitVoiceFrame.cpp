@@ -142,11 +142,13 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
         const float frequency2 = vco2FrequencyRamp.getNextValue();
         const float fm = fmRamp.getNextValue();
 
-        // One exp2 per oscillator: the LFO offsets and the pitch envelope are
-        // summed in semitones before the conversion.
+        // One exp2 per oscillator, both in one vector: the LFO offsets and
+        // the pitch envelope are summed in semitones before the conversion.
         const float top = highestFrequency;
-        const float f1 = std::min (frequency1 * vco1PitchRatio ((effective.commonPitch + effective.vco1Pitch + effective.vco1PitchEg * p1 * accentVelocity) * (1.0f / 12.0f)), top);
-        const float f2 = std::min (frequency2 * vco2PitchRatio ((effective.commonPitch + effective.vco2Pitch + effective.vco2PitchEg * p2 * accentVelocity) * (1.0f / 12.0f)), top);
+        const auto ratios = pitchRatios ((effective.commonPitch + effective.vco1Pitch + effective.vco1PitchEg * p1 * accentVelocity) * (1.0f / 12.0f),
+                                         (effective.commonPitch + effective.vco2Pitch + effective.vco2PitchEg * p2 * accentVelocity) * (1.0f / 12.0f));
+        const float f1 = std::min (frequency1 * ratios.first, top);
+        const float f2 = std::min (frequency2 * ratios.second, top);
 
         const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
 

@@ -101,33 +101,39 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
                                kit::lanes::clamp (f2 + depth * kit::lanes::load (vco1 + j), -highest, highest) * oversampledPeriod);
     }
 
-    // A silent VCO2 only has to keep its phase, with every restart of a
-    // hard sync, for the moment its level comes up.
-    if (effective.vco2Level == 0.0f)
+    // Phases first, then all shapes in one go (a silent VCO2 only keeps its
+    // phase, for the moment its level comes up).
+    const bool silent = effective.vco2Level == 0.0f;
+    float phases[kit::kSubSamples];
+    float phase = vco2Phase;
+    lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
+
+    if (! sync || std::none_of (syncEvent, syncEvent + kit::kSubSamples, [] (bool event) { return event; }))
     {
-        float phase = vco2Phase;
         for (int j = 0; j < kit::kSubSamples; ++j)
-            phase = sync && syncEvent[j] ? wrapPhase ((1.0f - syncFraction[j]) * modulatedIncrements[j])
-                                         : wrapPhase (phase + modulatedIncrements[j]);
+        {
+            phase = wrapPhase (phase + modulatedIncrements[j]);
+            phases[j] = phase;
+        }
         vco2Phase = phase;
-        lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
-        std::fill (out, out + kit::kSubSamples, 0.0f);
+        if (silent)
+            std::fill (out, out + kit::kSubSamples, 0.0f);
+        else
+            kit::oscillatorLanes (base.vco2Wave, phases, modulatedIncrements, out);
         return;
     }
 
-    // Phases first, then all shapes in one go. A hard-sync restart inside a
-    // sub-sample needs a second evaluation for the part before the restart;
-    // those go in their own lanes.
-    float phases[kit::kSubSamples], increments[kit::kSubSamples];
+    // A hard-sync restart inside a sub-sample needs a second evaluation for
+    // the part before the restart; those go in their own lanes.
+    float increments[kit::kSubSamples];
     float preSyncPhases[kit::kSubSamples] {}, preSyncIncrements[kit::kSubSamples] {};
     int preSyncLane[kit::kSubSamples];
     int preSyncCount = 0;
-    float phase = vco2Phase;
 
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
         const float increment = modulatedIncrements[j];
-        if (sync && syncEvent[j])
+        if (syncEvent[j])
         {
             const float fraction = syncFraction[j];
             preSyncPhases[preSyncCount] = wrapPhase (phase + increment * fraction);
@@ -144,7 +150,12 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
         phases[j] = phase;
     }
     vco2Phase = phase;
-    lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
+
+    if (silent)
+    {
+        std::fill (out, out + kit::kSubSamples, 0.0f);
+        return;
+    }
 
     kit::oscillatorLanes (base.vco2Wave, phases, increments, out);
 

@@ -61,6 +61,39 @@ inline Float4 log2 (Float4 x) noexcept
     return __builtin_convertvector (exponent, Float4) + (2.0f * 1.44269504088896341f) * s * series;
 }
 
+// fastExp2 of two arguments (the two oscillators' pitches) that keeps the
+// last arguments and results: pitches that hold still cost one comparison,
+// and moving ones share one vector evaluation. The bits are compared, so
+// each result is always exactly fastExp2 of its argument.
+class Exp2PairMemo
+{
+public:
+    struct Results
+    {
+        float first;
+        float second;
+    };
+
+    Results operator() (float first, float second) noexcept
+    {
+        std::uint32_t firstBits, secondBits;
+        std::memcpy (&firstBits, &first, sizeof (firstBits));
+        std::memcpy (&secondBits, &second, sizeof (secondBits));
+        if (firstBits != argumentBits[0] || secondBits != argumentBits[1])
+        {
+            argumentBits[0] = firstBits;
+            argumentBits[1] = secondBits;
+            const Float4 powers = exp2 (Float4 { first, second, 0.0f, 0.0f });
+            results = { powers[0], powers[1] };
+        }
+        return results;
+    }
+
+private:
+    std::uint32_t argumentBits[2] {}; // the bits of 0.0f, whose power is 1
+    Results results { 1.0f, 1.0f };
+};
+
 // fastTanh for four lanes.
 inline Float4 tanh (Float4 x) noexcept
 {
