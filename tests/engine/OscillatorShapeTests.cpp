@@ -88,6 +88,29 @@ TEST (FastMath, Exp2AndTanhMatchLibrary)
     EXPECT_LT (worstTanh, 1.0e-6);
 }
 
+TEST (FastMath, PairMemoGivesExactlyTheScalarPowers)
+{
+    // Arguments that hold, move one at a time or move together, as the two
+    // pitches do: every result must carry the very bits of fastExp2.
+    std::mt19937 rng (6);
+    std::uniform_real_distribution<float> argument (-5.0f, 5.0f);
+    std::uniform_int_distribution<int> change (0, 3);
+    kit::lanes::Exp2PairMemo memo;
+    float first = 0.0f, second = 0.0f;
+    int mismatches = 0;
+    for (int i = 0; i < 20000; ++i)
+    {
+        const int what = change (rng);
+        if (what & 1)
+            first = argument (rng);
+        if (what & 2)
+            second = argument (rng);
+        const auto powers = memo (first, second);
+        mismatches += powers.first != kit::fastExp2 (first) || powers.second != kit::fastExp2 (second);
+    }
+    EXPECT_EQ (mismatches, 0);
+}
+
 TEST (FastMath, LaneLog2MatchesLibrary)
 {
     // Levels from far below the glue's floor of 1e-12 to far above full
