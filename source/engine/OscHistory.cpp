@@ -1,5 +1,7 @@
 #include "OscHistory.h"
 
+#include "SimdLanes.h"
+
 #include <algorithm>
 
 namespace kit
@@ -25,16 +27,20 @@ float OscHistory::decimate() noexcept
 {
     float* newest = samples.data() + kSubSamples * slot;
     std::copy (newest, newest + kSubSamples, newest + kFrames * kSubSamples);
-    slot = (slot + 1) % kFrames;
+    slot = slot == kFrames - 1 ? 0 : slot + 1;
 
-    // The oldest frame starts at the next slot; the newest is the copy of this one.
+    // The oldest frame starts at the next slot; the newest is the copy of
+    // this one. Eight running sums, sum l over taps l, l + 8, l + 16, l + 24,
+    // kept as two vectors, then added pairwise in a fixed order.
     const float* window = samples.data() + kSubSamples * slot;
-    float partial[8] {};
+    lanes::Float4 low {}, high {};
     for (int block = 0; block < 32; block += 8)
-        for (int l = 0; l < 8; ++l)
-            partial[l] += kPaddedTaps[static_cast<size_t> (block + l)] * window[block + l];
-
-    return ((partial[0] + partial[4]) + (partial[1] + partial[5])) + ((partial[2] + partial[6]) + (partial[3] + partial[7]));
+    {
+        low += lanes::load (kPaddedTaps.data() + block) * lanes::load (window + block);
+        high += lanes::load (kPaddedTaps.data() + block + 4) * lanes::load (window + block + 4);
+    }
+    const lanes::Float4 pairs = low + high;
+    return (pairs[0] + pairs[1]) + (pairs[2] + pairs[3]);
 }
 
 } // namespace kit
