@@ -3,6 +3,7 @@
 
 #include "BusyKit.h"
 #include "RealTimeFactor.h"
+#include "ScriptedPlayHead.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ void BM_ProcessorBusyKitPattern (benchmark::State& state)
     processor->prepareToPlay (kRate, kBlock);
     loadBusyKit (*processor, true);
 
-    SteadyHost host;
+    ScriptedPlayHead host;
     processor->setPlayHead (&host);
     juce::AudioBuffer<float> buffer (processor->getTotalNumOutputChannels(), kBlock);
     juce::MidiBuffer midi;

@@ -6,6 +6,7 @@
 
 #include "BusyKit.h"
 #include "CostliestPatch.h"
+#include "ScriptedPlayHead.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -91,7 +92,7 @@ std::vector<float> render (const Scene& scene)
     processor->setRateAndBufferSizeDetails (kRate, kBlock);
     processor->prepareToPlay (kRate, kBlock);
     scene.setUp (*processor);
-    SteadyHost host;
+    ScriptedPlayHead host;
     if (scene.hostPlays)
         processor->setPlayHead (&host);
 

@@ -56,12 +56,3 @@ void loadBusyKit (KitProcessor& processor, bool glued)
         processor.setGlobalParameter ("drive", 0.4f);
     }
 }
-
-juce::Optional<juce::AudioPlayHead::PositionInfo> SteadyHost::getPosition() const
-{
-    PositionInfo info;
-    info.setBpm (kTempo);
-    info.setIsPlaying (true);
-    info.setPpqPosition (beat);
-    return info;
-}

@@ -8,14 +8,3 @@
 // and the scene renders that check an optimisation leaves the sound alone.
 kit::EnginePatch busyKitSound (int voice);
 void loadBusyKit (KitProcessor& processor, bool glued);
-
-// A host playing at 120 BPM from `beat`, which the caller moves on after
-// each block.
-struct SteadyHost final : juce::AudioPlayHead
-{
-    static constexpr double kTempo = 120.0;
-    double beat = 0.0;
-
-    juce::Optional<PositionInfo> getPosition() const override;
-    void advance (int samples, double sampleRate) noexcept { beat += samples * kTempo / (60.0 * sampleRate); }
-};
