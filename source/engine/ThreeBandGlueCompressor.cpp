@@ -52,14 +52,18 @@ void ThreeBandGlueCompressor::setAmount (float newAmount)
     amount = std::clamp (newAmount, 0.0f, 150.0f);
 }
 
+lanes::Float4 ThreeBandGlueCompressor::staticReduction (lanes::Float4 excessDb) noexcept
+{
+    // Below the knee nothing, above it the full slope, in between a parabola.
+    const lanes::Float4 halfKnee = lanes::broadcast (kHalfKneeDb);
+    const lanes::Float4 intoKnee = excessDb + halfKnee;
+    return lanes::select (excessDb <= -halfKnee, lanes::broadcast (0.0f),
+                          lanes::select (excessDb >= halfKnee, kSlope * excessDb, kSlope * intoKnee * intoKnee / 41.5f));
+}
+
 float ThreeBandGlueCompressor::staticReduction (float excessDb) noexcept
 {
-    if (excessDb <= -kHalfKneeDb)
-        return 0.0f;
-    if (excessDb >= kHalfKneeDb)
-        return kSlope * excessDb;
-    const float intoKnee = excessDb + kHalfKneeDb;
-    return kSlope * intoKnee * intoKnee / 41.5f;
+    return staticReduction (lanes::broadcast (excessDb))[0];
 }
 
 bool ThreeBandGlueCompressor::isSettled() const noexcept
@@ -124,19 +128,15 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
     const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
     lanes::store (d.power.data(), power);
 
-    // 10 log10 (power) - threshold, then the soft knee of staticReduction;
-    // bands under their knee reduce by exactly 0 and need no logarithm.
+    // 10 log10 (power) - threshold, then the soft knee; bands under their
+    // knee reduce by exactly 0 and need no logarithm.
     const lanes::Mask4 underKnee = power < lanes::load (d.belowKneePower.data());
     Float4 target = zero;
     if ((underKnee[0] & underKnee[1] & underKnee[2]) == 0)
     {
         const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
                               - lanes::load (d.thresholdDb.data());
-        const Float4 halfKnee = lanes::broadcast (kHalfKneeDb);
-        const Float4 intoKnee = excess + halfKnee;
-        const Float4 reduction = lanes::select (excess <= -halfKnee, zero,
-                                                lanes::select (excess >= halfKnee, kSlope * excess, kSlope * intoKnee * intoKnee / 41.5f));
-        target = lanes::select (underKnee, zero, reduction);
+        target = lanes::select (underKnee, zero, staticReduction (excess));
     }
 
     const Float4 previous = lanes::load (d.reductionDb.data());

@@ -53,6 +53,8 @@ public:
 
     // Static gain reduction in dB for a level this many dB above the threshold.
     static float staticReduction (float excessDb) noexcept;
+    // The same for four levels at once (the bands use this one).
+    static lanes::Float4 staticReduction (lanes::Float4 excessDb) noexcept;
 
 private:
     // The three bands' detectors side by side, band b in element b, so one
