@@ -163,17 +163,16 @@ lanes::Float4 harmonicCounts (lanes::Float4 increments) noexcept
     return lanes::select (limit < lanes::broadcast (1.0f), lanes::broadcast (0.0f), counts);
 }
 
-// The largest |increment| that still plays all sixteen harmonics: the
-// largest m for which the float quotient 0.5 / m reaches 31 (the quotient
-// only falls as m grows, so every smaller m qualifies too). Comparing with
-// it decides the common case without the division and the roundings of
-// harmonicCounts.
+// The largest |increment| that still plays all sixteen harmonics. The
+// harmonic count only falls as the increment grows, so every smaller
+// increment qualifies too; comparing with it decides the common case without
+// the division and the roundings of harmonicCounts.
 float largestFullIncrement() noexcept
 {
     float m = 0.5f / 31.0f;
-    while (0.5f / m < 31.0f)
+    while (triangleHarmonicCount (m) < kMaxTriangleHarmonics)
         m = std::nextafter (m, 0.0f);
-    while (0.5f / std::nextafter (m, 1.0f) >= 31.0f)
+    while (triangleHarmonicCount (std::nextafter (m, 1.0f)) == kMaxTriangleHarmonics)
         m = std::nextafter (m, 1.0f);
     return m;
 }
