@@ -87,8 +87,9 @@ void renderBank (benchmark::State& state, const kit::EnginePatch& patch)
     auto bank = std::make_unique<kit::VoiceBank>();
     for (size_t v = 0; v < kit::kBankVoices; ++v)
     {
-        kit::resetVoiceChannel (bank->voices[v], bank->filters[v], bank->runtimes[v], kRate);
-        bank->voices[v].setTempo (120.0);
+        const auto channel = bank->channel (v);
+        kit::resetVoiceChannel (channel.voice, channel.filter, channel.runtime, kRate);
+        channel.voice.setTempo (120.0);
     }
 
     const float macros[3] = { 0.5f, 0.5f, 1.0f };
@@ -103,13 +104,16 @@ void renderBank (benchmark::State& state, const kit::EnginePatch& patch)
         float mix = 0.0f;
         for (int i = 0; i < kBlock; ++i)
         {
-            for (auto& voice : bank->voices)
-                voice.advanceLfo (beat);
+            for (size_t v = 0; v < kit::kBankVoices; ++v)
+                bank->voice (v).advanceLfo (beat);
             if (sampleInCycle == 0)
                 for (size_t v = 0; v < kit::kBankVoices; ++v)
-                    kit::startHit (bank->voices[v], bank->filters[v], bank->runtimes[v], patch, macros, false, kRate);
+                {
+                    const auto channel = bank->channel (v);
+                    kit::startHit (channel.voice, channel.filter, channel.runtime, patch, macros, false, kRate);
+                }
             float out[kit::kBankVoices];
-            kit::renderVoiceChannels (*bank, 0xff, out);
+            bank->render (0xff, out);
             for (const float s : out)
                 mix += s;
 

@@ -8,6 +8,7 @@ namespace kit
 {
 
 using lanes::Float4;
+using lanes::Mask4;
 
 namespace
 {
@@ -20,21 +21,34 @@ Float4 smaller (Float4 a, Float4 b) noexcept
     return lanes::select (b < a, b, a);
 }
 
+// The lanes holding a finite value (exponent bits not all ones).
+Mask4 finite (Float4 v) noexcept
+{
+    const Mask4 exponent { 0x7f800000, 0x7f800000, 0x7f800000, 0x7f800000 };
+    return (reinterpret_cast<Mask4> (v) & exponent) != exponent;
+}
+
 } // namespace
 
-void LadderLanes::load (MoogLadderFilter& filter, int lane, float x) noexcept
+void LadderLanes::load (const MoogLadderFilter& filter, int lane) noexcept
 {
-    if (filter.noiseInjection > 0.0f)
-        x += filter.noiseInjection * (2.0f * filter.random.nextFloat() - 1.0f);
-
     const auto l = static_cast<size_t> (lane);
-    input[l] = x;
     previousInput[l] = filter.previousInput;
     for (size_t s = 0; s < 4; ++s)
     {
         stageInputs[s][l] = filter.stageInputs[s];
         stages[s][l] = filter.stages[s];
     }
+    svfLow[l] = filter.svfLow;
+    svfBand[l] = filter.svfBand;
+    highPass[l] = filter.highPassMode ? -1 : 0;
+    sampleRate[l] = filter.sampleRate;
+    samplePeriod[l] = filter.samplePeriod;
+    g[l] = filter.g;
+    k[l] = filter.k;
+    feedbackCompensation[l] = filter.feedbackCompensation;
+    svfCoefficient[l] = filter.svfCoefficient;
+    noiseInjection[l] = filter.noiseInjection;
     gA[l] = filter.gA;
     gA2[l] = filter.gA2;
     gA3[l] = filter.gA3;
@@ -44,125 +58,196 @@ void LadderLanes::load (MoogLadderFilter& filter, int lane, float x) noexcept
     loopGain[l] = filter.loopGain;
 }
 
-void LadderLanes::process() noexcept
-{
-    // Both groups of four are stepped together so their independent chains
-    // interleave.
-    Float4 x[kGroups], previous[kGroups], feedback[kGroups], sum[kGroups];
-    Float4 in[4][kGroups], s[4][kGroups];
-    Float4 a[kGroups], a2[kGroups], a3[kGroups], a4[kGroups], b[kGroups], k[kGroups], loop[kGroups];
-    for (int g = 0; g < kGroups; ++g)
-    {
-        const int o = 4 * g;
-        x[g] = lanes::load (input + o);
-        previous[g] = lanes::load (previousInput + o);
-        for (int st = 0; st < 4; ++st)
-        {
-            in[st][g] = lanes::load (stageInputs[st] + o);
-            s[st][g] = lanes::load (stages[st] + o);
-        }
-        a[g] = lanes::load (gA + o);
-        a2[g] = lanes::load (gA2 + o);
-        a3[g] = lanes::load (gA3 + o);
-        a4[g] = lanes::load (gA4 + o);
-        b[g] = lanes::load (gB + o);
-        k[g] = lanes::load (keep + o);
-        loop[g] = lanes::load (loopGain + o);
-        feedback[g] = loop[g] * MoogLadderFilter::kInputCompensation * x[g];
-        sum[g] = lanes::broadcast (0.0f);
-    }
-
-    for (int j = 0; j < 4; ++j)
-    {
-        const float blend = 0.25f * static_cast<float> (j);
-        for (int g = 0; g < kGroups; ++g)
-        {
-            const Float4 u = (1.0f - blend) * x[g] + blend * previous[g];
-            const Float4 t = lanes::saturate (u + feedback[g] - loop[g] * s[3][g]);
-            const Float4 carry1 = k[g] * s[0][g] + b[g] * in[0][g];
-            const Float4 carry2 = k[g] * s[1][g] + b[g] * in[1][g];
-            const Float4 carry3 = k[g] * s[2][g] + b[g] * in[2][g];
-            const Float4 carry4 = k[g] * s[3][g] + b[g] * in[3][g];
-            const Float4 stage4 = a4[g] * t + ((a3[g] * carry1 + a2[g] * carry2) + (a[g] * carry3 + carry4));
-            const Float4 stage1 = a[g] * t + carry1;
-            const Float4 stage2 = a[g] * stage1 + carry2;
-            const Float4 stage3 = a[g] * stage2 + carry3;
-            in[0][g] = t;
-            in[1][g] = stage1;
-            in[2][g] = stage2;
-            in[3][g] = stage3;
-            s[0][g] = stage1;
-            s[1][g] = stage2;
-            s[2][g] = stage3;
-            s[3][g] = stage4;
-            sum[g] += stage4;
-        }
-    }
-
-    for (int g = 0; g < kGroups; ++g)
-    {
-        const int o = 4 * g;
-        for (int st = 0; st < 4; ++st)
-        {
-            lanes::store (stageInputs[st] + o, in[st][g]);
-            lanes::store (stages[st] + o, s[st][g]);
-        }
-        lanes::store (output + o, 0.25f * sum[g]);
-    }
-}
-
-float LadderLanes::store (MoogLadderFilter& filter, int lane) const noexcept
+void LadderLanes::store (MoogLadderFilter& filter, int lane) const noexcept
 {
     const auto l = static_cast<size_t> (lane);
+    filter.previousInput = previousInput[l];
     for (size_t s = 0; s < 4; ++s)
     {
         filter.stageInputs[s] = stageInputs[s][l];
         filter.stages[s] = stages[s][l];
     }
-    filter.previousInput = input[l];
-    if (! std::isfinite (output[l]))
-    {
-        filter.clearState();
-        return 0.0f;
-    }
-    return output[l];
+    filter.svfLow = svfLow[l];
+    filter.svfBand = svfBand[l];
+    filter.highPassMode = highPass[l] != 0;
+    filter.sampleRate = sampleRate[l];
+    filter.samplePeriod = samplePeriod[l];
+    filter.g = g[l];
+    filter.k = k[l];
+    filter.feedbackCompensation = feedbackCompensation[l];
+    filter.svfCoefficient = svfCoefficient[l];
+    filter.noiseInjection = noiseInjection[l];
+    filter.gA = gA[l];
+    filter.gA2 = gA2[l];
+    filter.gA3 = gA3[l];
+    filter.gA4 = gA4[l];
+    filter.gB = gB[l];
+    filter.keep = keep[l];
+    filter.loopGain = loopGain[l];
 }
 
-void LadderLanes::setCutoffs (MoogLadderFilter* const* filters, const float* hertz, std::uint32_t mask) noexcept
+void LadderLanes::clearLane (int lane) noexcept
 {
-    alignas (16) float rates[kLanes] {};
-    alignas (16) float periods[kLanes] {};
-    for (int l = 0; l < kLanes; ++l)
-        if ((mask & (1u << l)) != 0)
-        {
-            rates[l] = filters[l]->sampleRate;
-            periods[l] = filters[l]->samplePeriod;
-        }
+    const auto l = static_cast<size_t> (lane);
+    previousInput[l] = svfLow[l] = svfBand[l] = 0.0f;
+    for (size_t s = 0; s < 4; ++s)
+        stageInputs[s][l] = stages[s][l] = 0.0f;
+}
 
-    alignas (16) float svf[kLanes], g[kLanes], compensation[kLanes];
+void LadderLanes::updateLadderGains() noexcept
+{
     for (int o = 0; o < kLanes; o += 4)
     {
-        const Float4 rate = lanes::load (rates + o);
-        const Float4 period = lanes::load (periods + o);
+        const Float4 coefficient = lanes::load (g + o);
+        const Float4 a = coefficient * (10.0f / 13.0f);
+        const Float4 a2 = a * a;
+        lanes::store (gA + o, a);
+        lanes::store (gA2 + o, a2);
+        lanes::store (gA3 + o, a2 * a);
+        lanes::store (gA4 + o, a2 * a2);
+        lanes::store (gB + o, coefficient * (3.0f / 13.0f));
+        lanes::store (keep + o, 1.0f - coefficient);
+        lanes::store (loopGain + o, lanes::load (k + o) * lanes::load (feedbackCompensation + o));
+    }
+}
+
+void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
+{
+    for (int o = 0; o < kLanes; o += 4)
+    {
+        const Mask4 changed = lanes::maskOfBits (mask, o);
+        const Float4 rate = lanes::load (sampleRate + o);
+        const Float4 period = lanes::load (samplePeriod + o);
         const Float4 requested = lanes::load (hertz + o);
         const Float4 cutoff = lanes::select (requested < lanes::broadcast (5.0f), lanes::broadcast (5.0f), smaller (requested, 0.425f * rate));
         const Float4 sine = lanes::sinTurns (smaller (cutoff, 0.33f * rate) * (0.5f * period));
-        lanes::store (svf + o, lanes::clamp (2.0f * sine, lanes::broadcast (0.0f), lanes::broadcast (0.8f)));
+        const Float4 svf = lanes::clamp (2.0f * sine, lanes::broadcast (0.0f), lanes::broadcast (0.8f));
+        lanes::store (svfCoefficient + o, lanes::select (changed, svf, lanes::load (svfCoefficient + o)));
 
         const Float4 w = juce::MathConstants<float>::twoPi * cutoff * (0.25f * period);
         const Float4 w2 = w * w;
-        lanes::store (g + o, 0.9892f * w - 0.4324f * w2 + 0.1381f * w2 * w - 0.0202f * w2 * w2);
-        lanes::store (compensation + o, 1.006f + 0.0536f * w - 0.095f * w2 - 0.05f * w2 * w2);
+        const Float4 coefficient = 0.9892f * w - 0.4324f * w2 + 0.1381f * w2 * w - 0.0202f * w2 * w2;
+        const Float4 compensation = 1.006f + 0.0536f * w - 0.095f * w2 - 0.05f * w2 * w2;
+        lanes::store (g + o, lanes::select (changed, coefficient, lanes::load (g + o)));
+        lanes::store (feedbackCompensation + o, lanes::select (changed, compensation, lanes::load (feedbackCompensation + o)));
+    }
+    updateLadderGains();
+}
+
+void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noexcept
+{
+    for (int o = 0; o < kLanes; o += 4)
+    {
+        const Mask4 changed = lanes::maskOfBits (mask, o);
+        const Float4 r = lanes::clamp (lanes::load (resonance + o), lanes::broadcast (0.0f), lanes::broadcast (1.0f));
+        const Float4 r2 = r * r;
+        const Float4 loop = 4.0f * r + 0.4f * r2 * r2;
+        const Float4 noise = lanes::select (r > lanes::broadcast (0.9f),
+                                            lanes::minimum ((r - 0.9f) * 10.0f, lanes::broadcast (1.0f)) * 1.0e-6f,
+                                            lanes::broadcast (0.0f));
+        lanes::store (k + o, lanes::select (changed, loop, lanes::load (k + o)));
+        lanes::store (noiseInjection + o, lanes::select (changed, noise, lanes::load (noiseInjection + o)));
+    }
+    updateLadderGains();
+}
+
+void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
+{
+    // Both groups of four are stepped together so their independent chains
+    // interleave.
+    Float4 x[kGroups], previous[kGroups], feedback[kGroups], sum[kGroups];
+    Float4 in[4][kGroups], s[4][kGroups];
+    Float4 a[kGroups], a2[kGroups], a3[kGroups], a4[kGroups], b[kGroups], kept[kGroups], loop[kGroups];
+    for (int c = 0; c < kGroups; ++c)
+    {
+        const int o = 4 * c;
+        x[c] = lanes::load (input + o);
+        previous[c] = lanes::load (previousInput + o);
+        for (int st = 0; st < 4; ++st)
+        {
+            in[st][c] = lanes::load (stageInputs[st] + o);
+            s[st][c] = lanes::load (stages[st] + o);
+        }
+        a[c] = lanes::load (gA + o);
+        a2[c] = lanes::load (gA2 + o);
+        a3[c] = lanes::load (gA3 + o);
+        a4[c] = lanes::load (gA4 + o);
+        b[c] = lanes::load (gB + o);
+        kept[c] = lanes::load (keep + o);
+        loop[c] = lanes::load (loopGain + o);
+        feedback[c] = loop[c] * MoogLadderFilter::kInputCompensation * x[c];
+        sum[c] = lanes::broadcast (0.0f);
     }
 
-    for (int l = 0; l < kLanes; ++l)
-        if ((mask & (1u << l)) != 0)
+    for (int j = 0; j < 4; ++j)
+    {
+        const float blend = 0.25f * static_cast<float> (j);
+        for (int c = 0; c < kGroups; ++c)
         {
-            auto& filter = *filters[l];
-            filter.svfCoefficient = svf[l];
-            filter.g = g[l];
-            filter.feedbackCompensation = compensation[l];
-            filter.updateLadderGains();
+            const Float4 u = (1.0f - blend) * x[c] + blend * previous[c];
+            const Float4 t = lanes::saturate (u + feedback[c] - loop[c] * s[3][c]);
+            const Float4 carry1 = kept[c] * s[0][c] + b[c] * in[0][c];
+            const Float4 carry2 = kept[c] * s[1][c] + b[c] * in[1][c];
+            const Float4 carry3 = kept[c] * s[2][c] + b[c] * in[2][c];
+            const Float4 carry4 = kept[c] * s[3][c] + b[c] * in[3][c];
+            const Float4 stage4 = a4[c] * t + ((a3[c] * carry1 + a2[c] * carry2) + (a[c] * carry3 + carry4));
+            const Float4 stage1 = a[c] * t + carry1;
+            const Float4 stage2 = a[c] * stage1 + carry2;
+            const Float4 stage3 = a[c] * stage2 + carry3;
+            in[0][c] = t;
+            in[1][c] = stage1;
+            in[2][c] = stage2;
+            in[3][c] = stage3;
+            s[0][c] = stage1;
+            s[1][c] = stage2;
+            s[2][c] = stage3;
+            s[3][c] = stage4;
+            sum[c] += stage4;
+        }
+    }
+
+    std::uint32_t broken = 0;
+    for (int c = 0; c < kGroups; ++c)
+    {
+        const int o = 4 * c;
+        const Mask4 running = lanes::maskOfBits (mask, o);
+        const Mask4 highPassLanes = lanes::loadMask (highPass + o);
+        const Mask4 lowPass = running & ~highPassLanes;
+        const Mask4 highPassRunning = running & highPassLanes;
+
+        for (int st = 0; st < 4; ++st)
+        {
+            lanes::store (stageInputs[st] + o, lanes::select (lowPass, in[st][c], lanes::load (stageInputs[st] + o)));
+            lanes::store (stages[st] + o, lanes::select (lowPass, s[st][c], lanes::load (stages[st] + o)));
+        }
+        lanes::store (previousInput + o, lanes::select (lowPass, x[c], previous[c]));
+        const Float4 ladder = 0.25f * sum[c];
+
+        // The high-pass: a state-variable filter with damping from the
+        // resonance.
+        const Float4 damping = lanes::clamp (1.0f - 0.24f * lanes::load (k + o), lanes::broadcast (0.02f), lanes::broadcast (1.0f));
+        const Float4 coefficient = lanes::load (svfCoefficient + o);
+        const Float4 low = lanes::load (svfLow + o);
+        const Float4 band = lanes::load (svfBand + o);
+        const Float4 high = x[c] - low - damping * band;
+        const Float4 nextBand = band + coefficient * high;
+        const Float4 nextLow = low + coefficient * nextBand;
+        lanes::store (svfBand + o, lanes::select (highPassRunning, nextBand, band));
+        lanes::store (svfLow + o, lanes::select (highPassRunning, nextLow, low));
+
+        const Mask4 good = (highPassLanes & finite (nextBand)) | (~highPassLanes & finite (ladder));
+        broken |= lanes::bitsOfMask (running & ~good, o);
+        const Float4 result = lanes::select (highPassLanes, high, ladder);
+        lanes::store (output + o, lanes::select (running & good, result, lanes::broadcast (0.0f)));
+    }
+
+    for (int l = 0; l < kLanes && broken != 0; ++l)
+        if ((broken & (1u << l)) != 0)
+        {
+            if (highPass[l] != 0)
+                svfLow[l] = svfBand[l] = 0.0f;
+            else
+                clearLane (l);
         }
 }
 

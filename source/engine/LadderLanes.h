@@ -7,40 +7,55 @@
 namespace kit
 {
 
-// The four-pole low-pass ladders of up to eight filters, run side by side in
-// float lanes. Each ladder is a chain of sixteen dependent sub-steps per
-// sample (four oversampled steps through the saturator and four stages), so
-// one filter alone leaves the vector units idle waiting on latency; eight of
-// them in lanes fill the same wait with useful work. The filters stay the
-// owners of their state: a sample loads every ladder into its lane, runs
-// them together and stores the state back, with the same float operations
-// as MoogLadderFilter::process.
+// The filters of the bank's eight voices, run side by side in float lanes.
+// Each ladder is a chain of sixteen dependent sub-steps per sample (four
+// oversampled steps through the saturator and four stages), so one filter
+// alone leaves the vector units idle waiting on latency; eight of them in
+// lanes fill the same wait with useful work. The lanes keep every filter's
+// state and coefficients from one sample to the next, with the same float
+// operations as MoogLadderFilter; only the noise generator stays with the
+// filter object. load and store move one filter in and out of its lane.
 struct LadderLanes
 {
     static constexpr int kLanes = 8;
 
-    // Copies a low-pass filter's ladder into a lane with this sample's input
-    // (its noise injection, if any, is added here, as the filter would).
-    void load (MoogLadderFilter& filter, int lane, float input) noexcept;
+    void load (const MoogLadderFilter& filter, int lane) noexcept;
+    void store (MoogLadderFilter& filter, int lane) const noexcept;
 
-    // One sample of every lane.
-    void process() noexcept;
+    // MoogLadderFilter::setCutoff and setResonance for the lanes whose bit
+    // is set in mask, computed for all lanes at once.
+    void setCutoffs (const float* hertz, std::uint32_t mask) noexcept;
+    void setResonances (const float* resonance, std::uint32_t mask) noexcept;
 
-    // Writes a lane's ladder back into its filter and returns the filtered
-    // sample; a non-finite result clears the filter and gives 0.
-    float store (MoogLadderFilter& filter, int lane) const noexcept;
+    // One sample of every lane whose bit is set in mask: the ladder for a
+    // low-pass lane, the state-variable high-pass for a high-pass one. The
+    // input already carries the filter's injected noise. A lane whose result
+    // is not finite is cleared and gives 0; lanes outside mask keep their
+    // state and give 0.
+    void process (const float* input, std::uint32_t mask, float* output) noexcept;
 
-    // Gives each filter whose bit is set in mask the coefficients of the
-    // cutoff in its lane (as MoogLadderFilter::setCutoff), computed for all
-    // lanes at once.
-    static void setCutoffs (MoogLadderFilter* const* filters, const float* hertz, std::uint32_t mask) noexcept;
+    bool isHighPass (int lane) const noexcept { return highPass[lane] != 0; }
+    float noiseAmount (int lane) const noexcept { return noiseInjection[lane]; }
 
 private:
+    void updateLadderGains() noexcept;
+    void clearLane (int lane) noexcept;
+
     // Lanes that hold no filter stay at zero, which keeps them finite.
-    alignas (16) float input[kLanes] {};
     alignas (16) float previousInput[kLanes] {};
     alignas (16) float stageInputs[4][kLanes] {};
     alignas (16) float stages[4][kLanes] {};
+    alignas (16) float svfLow[kLanes] {};
+    alignas (16) float svfBand[kLanes] {};
+    alignas (16) std::int32_t highPass[kLanes] {};
+
+    alignas (16) float sampleRate[kLanes] {};
+    alignas (16) float samplePeriod[kLanes] {};
+    alignas (16) float g[kLanes] {};
+    alignas (16) float k[kLanes] {};
+    alignas (16) float feedbackCompensation[kLanes] {};
+    alignas (16) float svfCoefficient[kLanes] {};
+    alignas (16) float noiseInjection[kLanes] {};
     alignas (16) float gA[kLanes] {};
     alignas (16) float gA2[kLanes] {};
     alignas (16) float gA3[kLanes] {};
@@ -48,7 +63,6 @@ private:
     alignas (16) float gB[kLanes] {};
     alignas (16) float keep[kLanes] {};
     alignas (16) float loopGain[kLanes] {};
-    alignas (16) float output[kLanes] {};
 };
 
 } // namespace kit

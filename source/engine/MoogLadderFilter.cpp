@@ -103,7 +103,7 @@ float MoogLadderFilter::processLowPass (float input) noexcept
 {
     float x = input;
     if (noiseInjection > 0.0f)
-        x += noiseInjection * (2.0f * random.nextFloat() - 1.0f);
+        x = injectNoise (x, noiseInjection);
 
     // v = u - k c (s4 - x / 2): the x part does not depend on the loop.
     const float inputFeedback = loopGain * kInputCompensation * x;

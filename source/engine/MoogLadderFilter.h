@@ -30,6 +30,13 @@ public:
 
     float process (float input) noexcept;
 
+    // The input with the noise a nearly self-oscillating low-pass gets, at
+    // the given amount (the bank keeps the amount in its lanes).
+    float injectNoise (float input, float amount) noexcept
+    {
+        return input + amount * (2.0f * random.nextFloat() - 1.0f);
+    }
+
 private:
     // Runs the low-pass ladders of a bank of filters side by side.
     friend struct kit::LadderLanes;

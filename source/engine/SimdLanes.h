@@ -32,6 +32,31 @@ inline void store (float* destination, Float4 v) noexcept
     std::memcpy (destination, &v, sizeof (v));
 }
 
+inline Mask4 loadMask (const std::int32_t* source) noexcept
+{
+    Mask4 v;
+    std::memcpy (&v, source, sizeof (v));
+    return v;
+}
+
+inline void storeMask (std::int32_t* destination, Mask4 v) noexcept
+{
+    std::memcpy (destination, &v, sizeof (v));
+}
+
+// A mask with lane l set when bit offset + l of bits is set, and back.
+inline Mask4 maskOfBits (std::uint32_t bits, int offset) noexcept
+{
+    const auto b = static_cast<std::int32_t> (bits >> offset);
+    return (Mask4 { b, b, b, b } & Mask4 { 1, 2, 4, 8 }) != 0;
+}
+
+inline std::uint32_t bitsOfMask (Mask4 mask, int offset) noexcept
+{
+    const Mask4 weighted = mask & Mask4 { 1, 2, 4, 8 };
+    return static_cast<std::uint32_t> (weighted[0] | weighted[1] | weighted[2] | weighted[3]) << offset;
+}
+
 // mask ? a : b, lane by lane (mask lanes are all ones or all zeros).
 inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
 {

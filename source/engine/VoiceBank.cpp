@@ -18,11 +18,11 @@ using lanes::Float4;
 static_assert (kBankVoices == LadderLanes::kLanes);
 static_assert (kBankVoices % 4 == 0);
 
-// One sample of the bank's channels, voice v in lane v. Every lane is
-// written each sample (a voice that does not run gets zeros, which every lane
-// computation turns into finite values that are never read), so the arrays
-// are left uninitialised rather than cleared as a whole.
-struct ChannelLanes
+// One sample's values of the bank's channels, voice v in lane v. Every lane
+// is written each sample (a voice that does not run gets zeros, which every
+// lane computation turns into finite values that are never read), so the
+// arrays are left uninitialised rather than cleared as a whole.
+struct SampleLanes
 {
     alignas (16) float main[kBankVoices];
     alignas (16) float amplitude[kBankVoices];
@@ -30,49 +30,44 @@ struct ChannelLanes
     alignas (16) float clickBypass[kBankVoices];
     alignas (16) float gain[kBankVoices];
     alignas (16) float baseCutoff[kBankVoices];
+    alignas (16) float baseResonance[kBankVoices];
+    alignas (16) float vco1Level[kBankVoices];
+    alignas (16) float vco2Level[kBankVoices];
+    alignas (16) float preDriveControl[kBankVoices];
+    alignas (16) float postDriveControl[kBankVoices];
     alignas (16) float cutoffOffset[kBankVoices];
+    alignas (16) float resonanceOffset[kBankVoices];
     alignas (16) float envelopeAmount[kBankVoices];
     alignas (16) float filterEnvelope[kBankVoices];
     alignas (16) float noiseModulation[kBankVoices];
     alignas (16) float whiteNoise[kBankVoices];
     alignas (16) float cutoff[kBankVoices];
-    alignas (16) float preDrive[kBankVoices];
+    alignas (16) float resonance[kBankVoices];
+    alignas (16) float framePreDrive[kBankVoices];
     alignas (16) float preNormalisation[kBankVoices];
     alignas (16) float driven[kBankVoices];
     alignas (16) float filtered[kBankVoices];
     alignas (16) float tail[kBankVoices];
     alignas (16) float postDrive[kBankVoices];
     alignas (16) float postNormalisation[kBankVoices];
-    alignas (16) float sample[kBankVoices];
-    float resonanceOffset[kBankVoices];
-    float baseResonance[kBankVoices];
     float tailGain[kBankVoices];
     float tailInput[kBankVoices];
 
-    // The inputs of a voice that does not run this sample (written out one
+    // The frame of a voice that does not run this sample (written out one
     // by one: a loop over the arrays costs several times the stores).
     void clearLane (size_t v) noexcept
     {
-        main[v] = amplitude[v] = noiseBypass[v] = clickBypass[v] = gain[v] = 0.0f;
-        baseCutoff[v] = cutoffOffset[v] = envelopeAmount[v] = filterEnvelope[v] = noiseModulation[v] = whiteNoise[v] = 0.0f;
-        preDrive[v] = preNormalisation[v] = filtered[v] = tail[v] = postDrive[v] = postNormalisation[v] = 0.0f;
-        resonanceOffset[v] = baseResonance[v] = tailGain[v] = tailInput[v] = 0.0f;
+        main[v] = amplitude[v] = noiseBypass[v] = clickBypass[v] = 0.0f;
+        cutoffOffset[v] = resonanceOffset[v] = envelopeAmount[v] = filterEnvelope[v] = noiseModulation[v] = whiteNoise[v] = 0.0f;
+        framePreDrive[v] = postDrive[v] = tail[v] = tailGain[v] = tailInput[v] = 0.0f;
     }
 };
 
-// The voice's generators and the channel's ramps: everything up to the
-// frame, per voice (the oscillators already use vector lanes inside).
-void renderFrame (KitVoice& voice, VoiceRuntime& runtime, ChannelLanes& c, size_t v) noexcept
+// The voice's generators, voice by voice (the oscillators use vector lanes
+// inside), after the channel has handed it its level and drive ramps.
+void renderFrame (KitVoice& voice, SampleLanes& c, size_t v) noexcept
 {
-    const float vco1Level = runtime.vco1Level.getNextValue();
-    const float vco2Level = runtime.vco2Level.getNextValue();
-    const float preDrive = std::clamp (runtime.preDrive.getNextValue(), 1.0f, 10.0f);
-    const float postDrive = std::clamp (runtime.postDrive.getNextValue(), 1.0f, 10.0f);
-    voice.setChannelControls (vco1Level, vco2Level, preDrive, postDrive);
-    c.baseCutoff[v] = runtime.cutoff.getNextValue();
-    c.baseResonance[v] = runtime.resonance.getNextValue();
-    c.gain[v] = runtime.gain.getNextValue();
-
+    voice.setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
     const VoiceFrame frame = voice.processFrame();
     c.main[v] = frame.main;
     c.amplitude[v] = frame.amplitude;
@@ -86,23 +81,58 @@ void renderFrame (KitVoice& voice, VoiceRuntime& runtime, ChannelLanes& c, size_
     c.whiteNoise[v] = frame.whiteNoise;
     c.tailGain[v] = frame.tailGain;
     c.tailInput[v] = frame.tail;
-
-    runtime.previousPreDriveProduct = runtime.preDriveProduct;
-    runtime.preDriveProduct = runtime.preTrim * frame.preDrive;
-    c.preDrive[v] = runtime.preDriveProduct;
-    c.preNormalisation[v] = runtime.preDriveProduct > 1.01f
-                                ? driveNormalisation (runtime.preDriveProduct, runtime.preDriveNormalisedFor, runtime.preDriveNormalisation)
-                                : 0.0f;
+    c.framePreDrive[v] = frame.preDrive;
     c.postDrive[v] = frame.postDrive;
-    c.postNormalisation[v] = frame.postDrive > 1.01f
-                                 ? driveNormalisation (frame.postDrive, runtime.postDriveNormalisedFor, runtime.postDriveNormalisation)
-                                 : 0.0f;
     c.tail[v] = 0.0f;
+}
+
+// The 10 ms ramps of the running channels; the drives stay within 1..10.
+void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+{
+    state.vco1Level.next (mask, c.vco1Level);
+    state.vco2Level.next (mask, c.vco2Level);
+    state.preDrive.next (mask, c.preDriveControl);
+    state.postDrive.next (mask, c.postDriveControl);
+    state.cutoff.next (mask, c.baseCutoff);
+    state.resonance.next (mask, c.baseResonance);
+    state.gain.next (mask, c.gain);
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        const Float4 lowest = lanes::broadcast (1.0f);
+        const Float4 highest = lanes::broadcast (10.0f);
+        lanes::store (c.preDriveControl + o, lanes::clamp (lanes::load (c.preDriveControl + o), lowest, highest));
+        lanes::store (c.postDriveControl + o, lanes::clamp (lanes::load (c.postDriveControl + o), lowest, highest));
+    }
+}
+
+// The pre-drive product of the running channels (the previous one is kept
+// for the tail) and 1 / tanh of both drives where they bend the signal.
+void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+{
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
+        const Float4 product = lanes::load (state.preDriveProduct + o);
+        lanes::store (state.previousPreDriveProduct + o, lanes::select (running, product, lanes::load (state.previousPreDriveProduct + o)));
+        lanes::store (state.preDriveProduct + o, lanes::select (running, lanes::load (state.preTrim + o) * lanes::load (c.framePreDrive + o), product));
+    }
+    for (size_t v = 0; v < kBankVoices; ++v)
+    {
+        if ((mask & (1u << v)) == 0)
+        {
+            c.preNormalisation[v] = c.postNormalisation[v] = 0.0f;
+            continue;
+        }
+        const float product = state.preDriveProduct[v];
+        c.preNormalisation[v] = product > 1.01f ? driveNormalisation (product, state.preDriveNormalisedFor[v], state.preDriveNormalisation[v]) : 0.0f;
+        const float post = c.postDrive[v];
+        c.postNormalisation[v] = post > 1.01f ? driveNormalisation (post, state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]) : 0.0f;
+    }
 }
 
 // The cutoff each voice's filter follows this sample: the ramp, moved by the
 // LFO, the noise modulation and the filter envelope.
-void computeCutoffs (ChannelLanes& c) noexcept
+void computeCutoffs (SampleLanes& c) noexcept
 {
     const Float4 zero = lanes::broadcast (0.0f);
     const Float4 lowest = lanes::broadcast (20.0f);
@@ -140,96 +170,146 @@ void driveLanes (const float* input, const float* amount, const float* normalisa
         lanes::store (output + o, driveIfNeeded (lanes::load (input + o), lanes::load (amount + o), lanes::load (normalisation + o)));
 }
 
+// The filters follow their cutoff and resonance where these moved; a
+// resonance that drops out of self-oscillation, or a high-pass, ends the
+// priming.
+void updateFilters (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+{
+    std::uint32_t cutoffChanged = 0, resonanceChanged = 0;
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
+        const Float4 cutoff = lanes::load (c.cutoff + o);
+        const Float4 lastCutoff = lanes::load (state.lastCutoff + o);
+        const lanes::Mask4 newCutoff = running & (cutoff != lastCutoff);
+        lanes::store (state.lastCutoff + o, lanes::select (newCutoff, cutoff, lastCutoff));
+        cutoffChanged |= lanes::bitsOfMask (newCutoff, o);
+
+        const Float4 offset = lanes::load (c.resonanceOffset + o);
+        Float4 resonance = lanes::load (c.baseResonance + o);
+        resonance = lanes::select (offset != lanes::broadcast (0.0f),
+                                   lanes::clamp (resonance + 0.5f * offset, lanes::broadcast (0.0f), lanes::broadcast (1.0f)), resonance);
+        lanes::store (c.resonance + o, resonance);
+        const Float4 lastResonance = lanes::load (state.lastResonance + o);
+        const lanes::Mask4 newResonance = running & (resonance != lastResonance);
+        lanes::store (state.lastResonance + o, lanes::select (newResonance, resonance, lastResonance));
+        resonanceChanged |= lanes::bitsOfMask (newResonance, o);
+    }
+    if (cutoffChanged != 0)
+        state.filters.setCutoffs (c.cutoff, cutoffChanged);
+    if (resonanceChanged != 0)
+        state.filters.setResonances (c.resonance, resonanceChanged);
+
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
+        const lanes::Mask4 highPass { state.filters.isHighPass (o) ? -1 : 0, state.filters.isHighPass (o + 1) ? -1 : 0,
+                                      state.filters.isHighPass (o + 2) ? -1 : 0, state.filters.isHighPass (o + 3) ? -1 : 0 };
+        const lanes::Mask4 released = running & ((lanes::load (c.resonance + o) <= lanes::broadcast (0.9f)) | highPass);
+        lanes::storeMask (state.primed + o, lanes::loadMask (state.primed + o) & ~released);
+    }
+}
+
+// The volume glides toward its target and a running choke fade moves on;
+// both scale the running channels' samples.
+void applyVolumeAndChoke (ChannelLanes& state, std::uint32_t mask, const float* sample, float* out) noexcept
+{
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
+        const Float4 volume = lanes::load (state.volume + o);
+        const Float4 glided = volume + (lanes::load (state.volumeTarget + o) - volume) * lanes::load (state.volumeCoefficient + o);
+        const Float4 nextVolume = lanes::select (running, glided, volume);
+        lanes::store (state.volume + o, nextVolume);
+
+        Float4 level = lanes::load (state.chokeLevel + o);
+        const lanes::Mask4 fading = running & lanes::loadMask (state.choking + o);
+        if (lanes::any (fading))
+        {
+            const Float4 coefficient = lanes::load (state.chokeCoefficient + o);
+            const Float4 target = lanes::load (state.chokeTarget + o);
+            const Float4 nextTarget = target * coefficient;
+            const Float4 nextLevel = (level - nextTarget) * coefficient + nextTarget;
+            const lanes::Mask4 finished = fading & (nextLevel <= lanes::broadcast (0.0001f));
+            const Float4 zero = lanes::broadcast (0.0f);
+            level = lanes::select (fading, lanes::select (finished, zero, nextLevel), level);
+            lanes::store (state.chokeLevel + o, level);
+            lanes::store (state.chokeTarget + o, lanes::select (fading, lanes::select (finished, zero, nextTarget), target));
+            lanes::storeMask (state.choking + o, lanes::loadMask (state.choking + o) & ~finished);
+        }
+        lanes::store (out + o, lanes::select (running, lanes::load (sample + o) * level * nextVolume, lanes::broadcast (0.0f)));
+    }
+}
+
 } // namespace
 
-void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out) noexcept
+VoiceBank::Channel VoiceBank::channel (size_t v) noexcept
 {
+    const std::uint32_t bit = 1u << v;
+    if ((lanesAhead & bit) != 0)
+    {
+        lanes.store (filters[v], runtimes[v], static_cast<int> (v));
+        lanesAhead &= ~bit;
+    }
+    objectsAhead |= bit;
+    return { voices[v], filters[v], runtimes[v] };
+}
+
+void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
+{
+    for (size_t v = 0; objectsAhead != 0 && v < kBankVoices; ++v)
+        if ((objectsAhead & (1u << v)) != 0)
+            lanes.load (filters[v], runtimes[v], static_cast<int> (v));
+    objectsAhead = 0;
+
     if (activeMask == 0)
     {
         std::fill (out, out + kBankVoices, 0.0f);
         return;
     }
+    lanesAhead |= activeMask;
 
-    ChannelLanes c;
-    const auto active = [activeMask] (size_t v) { return (activeMask & (1u << v)) != 0; };
-
+    SampleLanes c;
+    advanceRamps (lanes, activeMask, c);
     for (size_t v = 0; v < kBankVoices; ++v)
     {
-        if (active (v))
-            renderFrame (bank.voices[v], bank.runtimes[v], c, v);
+        if ((activeMask & (1u << v)) != 0)
+            renderFrame (voices[v], c, v);
         else
             c.clearLane (v);
     }
 
     computeCutoffs (c);
-    MoogLadderFilter* filters[kBankVoices];
-    std::uint32_t cutoffChanged = 0;
-    for (size_t v = 0; v < kBankVoices; ++v)
-    {
-        filters[v] = &bank.filters[v];
-        auto& runtime = bank.runtimes[v];
-        if (active (v) && c.cutoff[v] != runtime.lastCutoff)
-        {
-            runtime.lastCutoff = c.cutoff[v];
-            cutoffChanged |= 1u << v;
-        }
-    }
-    if (cutoffChanged != 0)
-        LadderLanes::setCutoffs (filters, c.cutoff, cutoffChanged);
+    updateFilters (lanes, activeMask, c);
+    updateDrives (lanes, activeMask, c);
+    driveLanes (c.main, lanes.preDriveProduct, c.preNormalisation, c.driven);
 
+    // Noise keeps a nearly self-oscillating low-pass ringing; it comes from
+    // each filter's own generator.
     for (size_t v = 0; v < kBankVoices; ++v)
     {
-        if (! active (v))
+        if ((activeMask & (1u << v)) == 0)
+        {
+            c.driven[v] = 0.0f;
             continue;
-        auto& runtime = bank.runtimes[v];
-        float resonance = c.baseResonance[v];
-        if (c.resonanceOffset[v] != 0.0f)
-            resonance = std::clamp (resonance + 0.5f * c.resonanceOffset[v], 0.0f, 1.0f);
-        if (resonance != runtime.lastResonance)
-        {
-            runtime.lastResonance = resonance;
-            bank.filters[v].setResonance (resonance);
         }
-        if (runtime.primed && (resonance <= 0.9f || bank.filters[v].isHighPass()))
-            runtime.primed = false;
+        const int lane = static_cast<int> (v);
+        if (! lanes.filters.isHighPass (lane) && lanes.filters.noiseAmount (lane) > 0.0f)
+            c.driven[v] = filters[v].injectNoise (c.driven[v], lanes.filters.noiseAmount (lane));
     }
-
-    driveLanes (c.main, c.preDrive, c.preNormalisation, c.driven);
-
-    LadderLanes ladders;
-    std::uint32_t inLanes = 0;
-    for (size_t v = 0; v < kBankVoices; ++v)
-    {
-        if (! active (v))
-            continue;
-        if (bank.filters[v].isHighPass())
-        {
-            c.filtered[v] = bank.filters[v].process (c.driven[v]);
-        }
-        else
-        {
-            ladders.load (bank.filters[v], static_cast<int> (v), c.driven[v]);
-            inLanes |= 1u << v;
-        }
-    }
-    if (inLanes != 0)
-    {
-        ladders.process();
-        for (size_t v = 0; v < kBankVoices; ++v)
-            if ((inLanes & (1u << v)) != 0)
-                c.filtered[v] = ladders.store (bank.filters[v], static_cast<int> (v));
-    }
+    lanes.filters.process (c.driven, activeMask, c.filtered);
 
     // The tail of a retriggered hit lasts 3 ms; it stays per voice.
     for (size_t v = 0; v < kBankVoices; ++v)
     {
-        if (! active (v) || ! (c.tailGain[v] > 0.0f))
+        if ((activeMask & (1u << v)) == 0 || ! (c.tailGain[v] > 0.0f))
             continue;
-        auto& runtime = bank.runtimes[v];
-        const float tailDriven = drive (c.tailInput[v], runtime.previousPreDriveProduct, runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
+        auto& runtime = runtimes[v];
+        const float tailDriven = drive (c.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
         c.tail[v] = runtime.tailFilter.process (tailDriven) * c.tailGain[v];
     }
 
+    alignas (16) float sample[kBankVoices];
     for (int o = 0; o < kBankVoices; o += 4)
     {
         Float4 s = (lanes::load (c.filtered + o) + lanes::load (c.noiseBypass + o)) * lanes::load (c.amplitude + o)
@@ -239,18 +319,9 @@ void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out)
         const lanes::Mask4 drivenLanes = post > lanes::broadcast (1.01f);
         if (lanes::any (drivenLanes))
             s = lanes::select (drivenLanes, lanes::drive (s, post, lanes::load (c.postNormalisation + o)), s);
-        lanes::store (c.sample + o, s);
+        lanes::store (sample + o, s);
     }
-
-    for (size_t v = 0; v < kBankVoices; ++v)
-    {
-        if (! active (v))
-        {
-            out[v] = 0.0f;
-            continue;
-        }
-        out[v] = applyVolumeAndChoke (bank.runtimes[v], c.sample[v]);
-    }
+    applyVolumeAndChoke (lanes, activeMask, sample, out);
 }
 
 } // namespace kit

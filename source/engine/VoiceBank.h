@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelLanes.h"
 #include "KitVoice.h"
 #include "MoogLadderFilter.h"
 #include "VoiceRuntime.h"
@@ -10,22 +11,50 @@
 namespace kit
 {
 
-inline constexpr int kBankVoices = 8;
+inline constexpr int kBankVoices = kChannelLanes;
 
 // The eight voices with their filters and channel state, rendered together
-// one output sample at a time.
-struct VoiceBank
+// one output sample at a time. The channels' per-sample state lives in
+// vector lanes while the bank renders; the filter and runtime objects are
+// brought up to date when work between samples asks for them through
+// channel(), and taken back into the lanes before the next sample.
+class VoiceBank
 {
+public:
+    struct Channel
+    {
+        KitVoice& voice;
+        MoogLadderFilter& filter;
+        VoiceRuntime& runtime;
+    };
+
+    // A voice with its filter and runtime, current, for hits, host
+    // automation, chokes and resets.
+    Channel channel (size_t v) noexcept;
+
+    // The voice alone, and the runtime's fields that never move into the
+    // lanes (the hit's bookkeeping, pan gains, hold counter, tail filter):
+    // both are always current, so reading them costs no hand-over.
+    KitVoice& voice (size_t v) noexcept { return voices[v]; }
+    const KitVoice& voice (size_t v) const noexcept { return voices[v]; }
+    VoiceRuntime& hitRecord (size_t v) noexcept { return runtimes[v]; }
+    const VoiceRuntime& hitRecord (size_t v) const noexcept { return runtimes[v]; }
+
+    // Runs the channel of every voice whose bit is set in activeMask for one
+    // sample; out[v] receives voice v's sample, 0 for voices that are not
+    // active. Each voice gets the same float operations as
+    // renderVoiceChannel gives it alone: the generators run voice by voice,
+    // everything after them for all voices at once in vector lanes.
+    void render (std::uint32_t activeMask, float* out) noexcept;
+
+private:
     std::array<KitVoice, kBankVoices> voices;
     std::array<MoogLadderFilter, kBankVoices> filters;
     std::array<VoiceRuntime, kBankVoices> runtimes;
+    ChannelLanes lanes;
+    // Voices whose objects are newer than their lanes, and the reverse.
+    std::uint32_t objectsAhead = (1u << kBankVoices) - 1;
+    std::uint32_t lanesAhead = 0;
 };
-
-// Runs the channel of every voice whose bit is set in activeMask for one
-// sample; out[v] receives voice v's sample, 0 for voices that are not active.
-// Each voice gets the same float operations as renderVoiceChannel gives it
-// alone: the generators run voice by voice, and the filter, drives and
-// cutoff coefficients run for all voices at once in vector lanes.
-void renderVoiceChannels (VoiceBank& bank, std::uint32_t activeMask, float* out) noexcept;
 
 } // namespace kit

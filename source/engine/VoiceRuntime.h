@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EnginePatch.h"
+#include "LinearRamp.h"
 #include "MoogLadderFilter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -15,7 +16,7 @@ namespace kit
 // for following host automation and pan.
 struct VoiceRuntime
 {
-    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    using Ramp = LinearRamp;
 
     // 10 ms linear ramps.
     Ramp gain { 1.0f };

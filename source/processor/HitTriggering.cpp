@@ -51,7 +51,8 @@ void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapsh
     const int v = event.voice;
     if (! kit::isVoiceIndex (v))
         return;
-    auto& runtime = bank.runtimes[static_cast<size_t> (v)];
+    const auto channel = bank.channel (static_cast<size_t> (v));
+    auto& runtime = channel.runtime;
 
     runtime.hitPatch = event.patch;
     runtime.lockMask = event.engineLockMask;
@@ -71,13 +72,13 @@ void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapsh
 
     runtime.volume = liveVolumeGain (v, hostView, snapshot);
 
-    kit::startHit (bank.voices[static_cast<size_t> (v)], bank.filters[static_cast<size_t> (v)], runtime, patch, macros, event.accent, sampleRate);
+    kit::startHit (channel.voice, channel.filter, runtime, patch, macros, event.accent, sampleRate);
     resolveHitPan (v, snapshot);
 }
 
 void KitProcessor::resolveHitPan (int v, const kit::KitSnapshot& snapshot)
 {
-    auto& runtime = bank.runtimes[static_cast<size_t> (v)];
+    auto& runtime = bank.hitRecord (static_cast<size_t> (v));
     const float base = runtime.panLocked ? runtime.stepPan : snapshot.pans[v];
     const float p = std::clamp (base + runtime.capturedLfoPan, -1.0f, 1.0f);
     if (p != runtime.pan)
@@ -96,18 +97,18 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
     if (snapshot.host.soundSerial != lastSeenSoundSerial)
     {
         lastSeenSoundSerial = snapshot.host.soundSerial;
-        for (auto& runtime : bank.runtimes)
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
         {
-            runtime.followsHost = false;
-            runtime.volumeDetached = true;
+            bank.hitRecord (v).followsHost = false;
+            bank.hitRecord (v).volumeDetached = true;
         }
     }
 
     for (int v = 0; v < kit::kVoiceCount; ++v)
     {
-        auto& runtime = bank.runtimes[static_cast<size_t> (v)];
+        auto& runtime = bank.hitRecord (static_cast<size_t> (v));
         if (! runtime.volumeDetached)
-            runtime.volumeTarget = liveVolumeGain (v, hostView, snapshot);
+            bank.channel (static_cast<size_t> (v)).runtime.volumeTarget = liveVolumeGain (v, hostView, snapshot);
         resolveHitPan (v, snapshot);
 
         if (runtime.followsHost && snapshot.host.followsHost[v])
@@ -125,8 +126,9 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
             kit::EnginePatch patch = runtime.hitPatch;
             float macros[3] = { runtime.hitMacros[0], runtime.hitMacros[1], runtime.hitMacros[2] };
             mergeHostValues (patch, macros, runtime.lockMask, runtime.macroLockBits, v, hostView, snapshot);
-            const auto settings = kit::applyPerformanceControls (bank.voices[static_cast<size_t> (v)], patch, macros);
-            kit::followChannelSettings (bank.filters[static_cast<size_t> (v)], runtime, settings);
+            const auto channel = bank.channel (static_cast<size_t> (v));
+            const auto settings = kit::applyPerformanceControls (channel.voice, patch, macros);
+            kit::followChannelSettings (channel.filter, channel.runtime, settings);
         }
     }
 }

@@ -56,7 +56,10 @@ void KitProcessor::prepareToPlay (double newSampleRate, int)
 void KitProcessor::resetVoiceRuntime (double rate)
 {
     for (int v = 0; v < kit::kVoiceCount; ++v)
-        kit::resetVoiceChannel (bank.voices[static_cast<size_t> (v)], bank.filters[static_cast<size_t> (v)], bank.runtimes[static_cast<size_t> (v)], rate);
+    {
+        const auto channel = bank.channel (static_cast<size_t> (v));
+        kit::resetVoiceChannel (channel.voice, channel.filter, channel.runtime, rate);
+    }
 }
 
 void KitProcessor::reset()

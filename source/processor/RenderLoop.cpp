@@ -78,18 +78,23 @@ void KitProcessor::chokeClampedVoices (const kit::KitSnapshot& snapshot)
         return;
 
     for (size_t v = 0; v < kit::kVoiceCount; ++v)
-        if (snapshot.clamp[v] && ! hitThisSample[v] && bank.voices[v].isSounding() && ! bank.runtimes[v].choking)
+    {
+        if (! snapshot.clamp[v] || hitThisSample[v] || ! bank.voice (v).isSounding())
+            continue;
+        // The fade starts from wherever the level is; the channel runs it.
+        auto& runtime = bank.channel (v).runtime;
+        if (! runtime.choking)
         {
-            // The fade starts from wherever the level is; the channel runs it.
-            bank.runtimes[v].chokeTarget = bank.runtimes[v].chokeLevel;
-            bank.runtimes[v].choking = true;
+            runtime.chokeTarget = runtime.chokeLevel;
+            runtime.choking = true;
         }
+    }
 }
 
 bool KitProcessor::allVoicesIdle() const
 {
     for (size_t v = 0; v < kit::kVoiceCount; ++v)
-        if (bank.voices[v].isSounding() || bank.runtimes[v].holdCounter > 0)
+        if (bank.voice (v).isSounding() || bank.hitRecord (v).holdCounter > 0)
             return false;
     return true;
 }
@@ -100,8 +105,8 @@ bool KitProcessor::allVoicesIdle() const
 void KitProcessor::renderQuietBlock (int numSamples, double beatsPerSample, float* mainLeft, float* mainRight)
 {
     transport.lfoClock += numSamples * beatsPerSample;
-    for (auto& voice : bank.voices)
-        voice.advanceLfoBy (numSamples, transport.lfoClock);
+    for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        bank.voice (v).advanceLfoBy (numSamples, transport.lfoClock);
 
     if (! masterBus.processSilence (numSamples))
     {
@@ -176,8 +181,8 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     const double swing = std::clamp (static_cast<double> (readHandle (handles.swing, 0.0f)), 0.0, 1.0);
     const double swingThreshold = 0.25 * (1.0 + 0.5 * swing);
 
-    for (auto& voice : bank.voices)
-        voice.setTempo (std::max (static_cast<double> (lastHostTempo), 1.0));
+    for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        bank.voice (v).setTempo (std::max (static_cast<double> (lastHostTempo), 1.0));
     const int holdLength = static_cast<int> (std::floor (0.01 * sampleRate));
     const double beatsPerSample = lastHostTempo / (60.0 * sampleRate);
 
@@ -198,8 +203,8 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         // A host that plays without saying where it is would pin every block
         // to beat 0; the sequencer then keeps its own time from the start.
         const double position = advanceBeatPosition (i, hostPlaying && hostGivesBeats, hostBeats, beatsPerSample);
-        for (auto& voice : bank.voices)
-            voice.advanceLfo (transport.lfoClock);
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
+            bank.voice (v).advanceLfo (transport.lfoClock);
 
         eventCount = 0;
         if (i == 0)
@@ -244,8 +249,8 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         std::uint32_t active = 0;
         for (size_t v = 0; v < kit::kVoiceCount; ++v)
         {
-            auto& runtime = bank.runtimes[v];
-            if (bank.voices[v].isSounding())
+            auto& runtime = bank.hitRecord (v);
+            if (bank.voice (v).isSounding())
                 runtime.holdCounter = holdLength;
             else if (runtime.holdCounter > 0)
                 --runtime.holdCounter;
@@ -255,7 +260,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         }
 
         float voiceOut[kit::kVoiceCount];
-        kit::renderVoiceChannels (bank, active, voiceOut);
+        bank.render (active, voiceOut);
 
         float left = 0.0f, right = 0.0f;
         for (size_t v = 0; v < kit::kVoiceCount; ++v)
@@ -267,8 +272,8 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
                 direct[v][i] = s;
             else
             {
-                left += s * bank.runtimes[v].panLeft;
-                right += s * bank.runtimes[v].panRight;
+                left += s * bank.hitRecord (v).panLeft;
+                right += s * bank.hitRecord (v).panRight;
             }
         }
 

@@ -53,28 +53,31 @@ struct BankAndReference
     {
         for (size_t v = 0; v < kit::kBankVoices; ++v)
         {
-            kit::resetVoiceChannel (bank->voices[v], bank->filters[v], bank->runtimes[v], kRate);
-            bank->voices[v].setTempo (120.0);
+            const auto channel = bank->channel (v);
+            kit::resetVoiceChannel (channel.voice, channel.filter, channel.runtime, kRate);
+            channel.voice.setTempo (120.0);
         }
     }
 
     void hit (size_t v, const kit::EnginePatch& patch, const float* macros, bool accent)
     {
-        kit::startHit (bank->voices[v], bank->filters[v], bank->runtimes[v], patch, macros, accent, kRate);
+        const auto channel = bank->channel (v);
+        kit::startHit (channel.voice, channel.filter, channel.runtime, patch, macros, accent, kRate);
         kit::startHit (reference[v].voice, reference[v].filter, reference[v].runtime, patch, macros, accent, kRate);
     }
 
     // Host automation reaching a ringing hit: the channel's ramps glide.
     void follow (size_t v, const kit::EnginePatch& patch, const float* macros)
     {
-        kit::followChannelSettings (bank->filters[v], bank->runtimes[v], kit::applyPerformanceControls (bank->voices[v], patch, macros));
+        const auto channel = bank->channel (v);
+        kit::followChannelSettings (channel.filter, channel.runtime, kit::applyPerformanceControls (channel.voice, patch, macros));
         kit::followChannelSettings (reference[v].filter, reference[v].runtime,
                                     kit::applyPerformanceControls (reference[v].voice, patch, macros));
     }
 
     void choke (size_t v)
     {
-        for (auto* runtime : { &bank->runtimes[v], &reference[v].runtime })
+        for (auto* runtime : { &bank->channel (v).runtime, &reference[v].runtime })
             if (! runtime->choking)
             {
                 runtime->chokeTarget = runtime->chokeLevel;
@@ -107,7 +110,7 @@ TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
         {
             for (size_t v = 0; v < kit::kBankVoices; ++v)
             {
-                rig.bank->voices[v].advanceLfo (beat);
+                rig.bank->voice (v).advanceLfo (beat);
                 rig.reference[v].voice.advanceLfo (beat);
             }
             beat += 120.0 / (60.0 * BankAndReference::kRate);
@@ -141,7 +144,7 @@ TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
                     active |= 1u << v;
 
             float out[kit::kBankVoices];
-            kit::renderVoiceChannels (*rig.bank, active, out);
+            rig.bank->render (active, out);
             for (size_t v = 0; v < kit::kBankVoices; ++v)
             {
                 const bool runs = (active & (1u << v)) != 0;
@@ -157,9 +160,10 @@ TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
     }
 }
 
-// The ladders in lanes against MoogLadderFilter::process on the same input,
-// including the lanes' noise injection, a non-finite sample that must reset
-// only its own filter, and high-pass filters that never enter a lane.
+// The ladders in lanes against MoogLadderFilter::process on the same input:
+// low-pass and high-pass lanes, the noise of nearly self-oscillating ones, a
+// non-finite sample that must reset only its own lane, lanes left out of a
+// sample keeping their state, and filters handed out of the lanes and back.
 TEST (VoiceBank, LadderLanesFollowTheFilter)
 {
     struct Setting
@@ -170,11 +174,13 @@ TEST (VoiceBank, LadderLanesFollowTheFilter)
     };
     const std::array<Setting, kit::LadderLanes::kLanes> settings { {
         { 80.0f, 0.0f, false }, { 1000.0f, 0.5f, false }, { 5000.0f, 0.95f, false }, { 19000.0f, 1.0f, false },
-        { 300.0f, 0.85f, false }, { 2000.0f, 0.3f, true }, { 12000.0f, 0.99f, false }, { 5.0f, 0.7f, false },
+        { 300.0f, 0.85f, false }, { 2000.0f, 0.3f, true }, { 12000.0f, 0.99f, false }, { 5.0f, 0.7f, true },
     } };
 
     std::array<MoogLadderFilter, kit::LadderLanes::kLanes> inLanes, alone;
+    kit::LadderLanes lanes;
     for (size_t l = 0; l < settings.size(); ++l)
+    {
         for (auto* filter : { &inLanes[l], &alone[l] })
         {
             filter->reset (48000.0);
@@ -182,37 +188,63 @@ TEST (VoiceBank, LadderLanesFollowTheFilter)
             filter->setResonance (settings[l].resonance);
             filter->setHighPass (settings[l].highPass);
         }
+        lanes.load (inLanes[l], static_cast<int> (l));
+    }
 
     juce::Random random (7);
     for (int i = 0; i < 20000; ++i)
     {
         if (i % 500 == 0)
         {
-            MoogLadderFilter* filters[kit::LadderLanes::kLanes];
-            float cutoffs[kit::LadderLanes::kLanes];
+            // New coefficients for some lanes only.
+            const auto changed = static_cast<std::uint32_t> (random.nextInt (256));
+            float cutoffs[kit::LadderLanes::kLanes], resonances[kit::LadderLanes::kLanes];
             for (size_t l = 0; l < settings.size(); ++l)
             {
-                filters[l] = &inLanes[l];
                 cutoffs[l] = 5.0f + 24000.0f * random.nextFloat();
-                alone[l].setCutoff (cutoffs[l]);
+                resonances[l] = 1.1f * random.nextFloat();
+                if ((changed & (1u << l)) != 0)
+                {
+                    alone[l].setCutoff (cutoffs[l]);
+                    alone[l].setResonance (resonances[l]);
+                }
             }
-            kit::LadderLanes::setCutoffs (filters, cutoffs, 0xff);
+            lanes.setCutoffs (cutoffs, changed);
+            lanes.setResonances (resonances, changed);
+        }
+        if (i == 15000)
+        {
+            // Out of the lanes and back, as the bank hands filters to a hit.
+            kit::LadderLanes reloaded;
+            for (size_t l = 0; l < settings.size(); ++l)
+            {
+                lanes.store (inLanes[l], static_cast<int> (l));
+                reloaded.load (inLanes[l], static_cast<int> (l));
+            }
+            lanes = reloaded;
         }
 
-        kit::LadderLanes lanes;
-        float input[kit::LadderLanes::kLanes];
+        // One lane sits out for a stretch now and then.
+        const std::uint32_t resting = (i / 1000) % 3 == 1 ? 1u << ((i / 1000) % 8) : 0u;
+        const std::uint32_t running = 0xffu & ~resting;
+        float raw[kit::LadderLanes::kLanes], input[kit::LadderLanes::kLanes], output[kit::LadderLanes::kLanes];
         for (size_t l = 0; l < settings.size(); ++l)
         {
-            input[l] = i == 9000 && l == 2 ? std::numeric_limits<float>::quiet_NaN() : 4.0f * random.nextFloat() - 2.0f;
-            if (! settings[l].highPass)
-                lanes.load (inLanes[l], static_cast<int> (l), input[l]);
+            raw[l] = input[l] = i == 9000 && l == 2 ? std::numeric_limits<float>::quiet_NaN() : 4.0f * random.nextFloat() - 2.0f;
+            const int lane = static_cast<int> (l);
+            if ((running & (1u << l)) != 0 && ! lanes.isHighPass (lane) && lanes.noiseAmount (lane) > 0.0f)
+                input[l] = inLanes[l].injectNoise (input[l], lanes.noiseAmount (lane));
         }
-        lanes.process();
+        lanes.process (input, running, output);
         for (size_t l = 0; l < settings.size(); ++l)
         {
-            const float expected = alone[l].process (input[l]);
-            const float actual = settings[l].highPass ? inLanes[l].process (input[l]) : lanes.store (inLanes[l], static_cast<int> (l));
-            ASSERT_TRUE (agrees (actual, expected)) << "lane " << l << " sample " << i << ": lanes " << actual << ", alone " << expected;
+            if ((running & (1u << l)) == 0)
+            {
+                ASSERT_EQ (output[l], 0.0f);
+                continue;
+            }
+            const float expected = alone[l].process (raw[l]);
+            ASSERT_TRUE (agrees (output[l], expected)) << "lane " << l << " sample " << i << ": lanes " << output[l] << ", alone " << expected;
         }
     }
 }

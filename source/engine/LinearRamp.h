@@ -1,0 +1,63 @@
+#pragma once
+
+namespace kit
+{
+
+// A linear parameter ramp that moves to a new target in a fixed number of
+// steps, with the arithmetic of juce::SmoothedValue<float, Linear>: the step
+// is fixed when the target is set, added once per sample, and the last step
+// lands exactly on the target. Its state is open so the voice bank can run
+// the ramps of eight channels side by side in vector lanes.
+struct LinearRamp
+{
+    float current = 0.0f;
+    float target = 0.0f;
+    float step = 0.0f;
+    int countdown = 0;
+    int stepsToTarget = 0;
+
+    LinearRamp() = default;
+    explicit LinearRamp (float initial) noexcept : current (initial), target (initial) {}
+
+    // A new ramp length; any ramp under way ends at its target.
+    void reset (int numSteps) noexcept
+    {
+        stepsToTarget = numSteps;
+        setCurrentAndTargetValue (target);
+    }
+
+    void setCurrentAndTargetValue (float value) noexcept
+    {
+        current = target = value;
+        countdown = 0;
+    }
+
+    void setTargetValue (float value) noexcept
+    {
+        if (value == target)
+            return;
+        if (stepsToTarget <= 0)
+        {
+            setCurrentAndTargetValue (value);
+            return;
+        }
+        target = value;
+        countdown = stepsToTarget;
+        step = (target - current) / static_cast<float> (countdown);
+    }
+
+    float getNextValue() noexcept
+    {
+        if (countdown <= 0)
+            return target;
+        --countdown;
+        current = countdown > 0 ? current + step : target;
+        return current;
+    }
+
+    float getTargetValue() const noexcept { return target; }
+    float getCurrentValue() const noexcept { return current; }
+    bool isSmoothing() const noexcept { return countdown > 0; }
+};
+
+} // namespace kit
