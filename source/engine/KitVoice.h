@@ -127,8 +127,10 @@ private:
     };
 
     float renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept;
-    void renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
-    void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
+    // Returns true when the core reached its top (a hard-sync restart) in
+    // one of the sub-samples.
+    bool renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
+    void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
                      const float* syncFraction, float* out) noexcept;
     // applyLfo in parts: the values the base values give, the LFO's
     // destination on top, then the envelopes and ramps told of the result

@@ -43,7 +43,7 @@ bool stepTriangleCore (float& phase, float& direction, float increment, float& s
 
 } // namespace
 
-void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
+bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
 {
     // The core runs on locals: the members would be reloaded after every
     // store to the output arrays, which might alias them.
@@ -52,6 +52,7 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     // The event arrays arrive cleared; only sub-samples that reach the top
     // write to them.
     float phases[kit::kSubSamples], directions[kit::kSubSamples];
+    bool restarted = false;
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
         float fraction = 0.0f;
@@ -59,6 +60,7 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
         {
             syncEvent[j] = true;
             syncFraction[j] = fraction;
+            restarted = true;
         }
         phases[j] = phase;
         directions[j] = direction;
@@ -69,7 +71,7 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     if (! rendered)
     {
         std::fill (out, out + kit::kSubSamples, 0.0f);
-        return;
+        return restarted;
     }
 
     float increments[kit::kSubSamples];
@@ -77,13 +79,29 @@ void KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     kit::oscillatorLanes (base.vco1Wave, phases, increments, out);
     for (int j = 0; j < kit::kSubSamples; ++j)
         out[j] *= directions[j];
+    return restarted;
 }
 
-void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, const bool* syncEvent,
+void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
                            const float* syncFraction, float* out) noexcept
 {
     const float top = highestFrequency;
     const bool sync = base.hardSync;
+    const bool silent = effective.vco2Level == 0.0f;
+
+    // A silent VCO2 only keeps its phase, for the moment its level comes
+    // up; without FM or a restart that is one increment eight times.
+    if (silent && fm == 0.0f && ! (sync && restarted))
+    {
+        const float increment = std::clamp (f2, -top, top) * oversampledPeriod;
+        lastVco2Increment = increment;
+        float phase = vco2Phase;
+        for (int j = 0; j < kit::kSubSamples; ++j)
+            phase = wrapPhase (phase + increment);
+        vco2Phase = phase;
+        std::fill (out, out + kit::kSubSamples, 0.0f);
+        return;
+    }
 
     // The frequency of every sub-sample, through FM. Without FM the term
     // added to f2 is a zero, so every sub-sample has f2's increment.
@@ -101,14 +119,12 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
                                kit::lanes::clamp (f2 + depth * kit::lanes::load (vco1 + j), -highest, highest) * oversampledPeriod);
     }
 
-    // Phases first, then all shapes in one go (a silent VCO2 only keeps its
-    // phase, for the moment its level comes up).
-    const bool silent = effective.vco2Level == 0.0f;
+    // Phases first, then all shapes in one go.
     float phases[kit::kSubSamples];
     float phase = vco2Phase;
     lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
 
-    if (! sync || std::none_of (syncEvent, syncEvent + kit::kSubSamples, [] (bool event) { return event; }))
+    if (! (sync && restarted))
     {
         for (int j = 0; j < kit::kSubSamples; ++j)
         {
@@ -180,6 +196,7 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
     float vco1[kit::kSubSamples], vco2[kit::kSubSamples];
     bool syncEvent[kit::kSubSamples] {};
     float syncFraction[kit::kSubSamples] {};
+    bool restarted = false;
 
     if (base.vco1Wave == kit::kWaveMetal)
     {
@@ -196,10 +213,10 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
     }
     else
     {
-        renderVco1Core (increment1, renderVco1, vco1, syncEvent, syncFraction);
+        restarted = renderVco1Core (increment1, renderVco1, vco1, syncEvent, syncFraction);
     }
 
-    renderVco2 (f2, baseFrequency2, fm, vco1, syncEvent, syncFraction, vco2);
+    renderVco2 (f2, baseFrequency2, fm, vco1, restarted, syncEvent, syncFraction, vco2);
 
     const float level1 = effective.vco1Level;
     const float level2 = effective.vco2Level;
