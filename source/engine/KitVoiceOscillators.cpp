@@ -53,14 +53,26 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     // write to them.
     float phases[kit::kSubSamples], directions[kit::kSubSamples];
     bool restarted = false;
+    // Between the ends the core moves by the same signed step each
+    // sub-sample; only a step that leaves 0..1 needs the reflection.
+    float step = increment * direction;
     for (int j = 0; j < kit::kSubSamples; ++j)
     {
-        float fraction = 0.0f;
-        if (stepTriangleCore (phase, direction, increment, fraction))
+        const float next = phase + step;
+        if (next >= 1.0f || next < 0.0f) [[unlikely]]
         {
-            syncEvent[j] = true;
-            syncFraction[j] = fraction;
-            restarted = true;
+            float fraction = 0.0f;
+            if (stepTriangleCore (phase, direction, increment, fraction))
+            {
+                syncEvent[j] = true;
+                syncFraction[j] = fraction;
+                restarted = true;
+            }
+            step = increment * direction;
+        }
+        else
+        {
+            phase = next;
         }
         phases[j] = phase;
         directions[j] = direction;
