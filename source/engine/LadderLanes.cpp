@@ -213,15 +213,30 @@ void LadderLanes::process (const float* input, std::uint32_t mask, float* output
         const Mask4 running = lanes::maskOfBits (mask, o);
         const Mask4 highPassLanes = lanes::loadMask (highPass + o);
         const Mask4 lowPass = running & ~highPassLanes;
-        const Mask4 highPassRunning = running & highPassLanes;
+        const Float4 ladder = 0.25f * sum[c];
 
+        // The common group: four running low-passes keep all they computed.
+        if (lanes::all (lowPass))
+        {
+            for (int st = 0; st < 4; ++st)
+            {
+                lanes::store (stageInputs[st] + o, in[st][c]);
+                lanes::store (stages[st] + o, s[st][c]);
+            }
+            lanes::store (previousInput + o, x[c]);
+            const Mask4 good = finite (ladder);
+            broken |= lanes::bitsOfMask (~good, o);
+            lanes::store (output + o, lanes::select (good, ladder, lanes::broadcast (0.0f)));
+            continue;
+        }
+
+        const Mask4 highPassRunning = running & highPassLanes;
         for (int st = 0; st < 4; ++st)
         {
             lanes::store (stageInputs[st] + o, lanes::select (lowPass, in[st][c], lanes::load (stageInputs[st] + o)));
             lanes::store (stages[st] + o, lanes::select (lowPass, s[st][c], lanes::load (stages[st] + o)));
         }
         lanes::store (previousInput + o, lanes::select (lowPass, x[c], previous[c]));
-        const Float4 ladder = 0.25f * sum[c];
 
         // The high-pass: a state-variable filter with damping from the
         // resonance.

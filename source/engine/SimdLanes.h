@@ -69,6 +69,12 @@ inline bool any (Mask4 mask) noexcept
     return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
 }
 
+// True when every lane of the mask is set.
+inline bool all (Mask4 mask) noexcept
+{
+    return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+}
+
 inline Float4 absolute (Float4 v) noexcept
 {
     return reinterpret_cast<Float4> (reinterpret_cast<Mask4> (v) & Mask4 { 0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff });
