@@ -5,51 +5,6 @@
 namespace kit
 {
 
-void RampLanes::load (const LinearRamp& ramp, int lane) noexcept
-{
-    current[lane] = ramp.current;
-    target[lane] = ramp.target;
-    step[lane] = ramp.step;
-    countdown[lane] = ramp.countdown;
-    stepsToTarget[lane] = ramp.stepsToTarget;
-}
-
-void RampLanes::store (LinearRamp& ramp, int lane) const noexcept
-{
-    ramp.current = current[lane];
-    ramp.target = target[lane];
-    ramp.step = step[lane];
-    ramp.countdown = countdown[lane];
-    ramp.stepsToTarget = stepsToTarget[lane];
-}
-
-void RampLanes::next (std::uint32_t mask, float* values) noexcept
-{
-    for (int o = 0; o < kChannelLanes; o += 4)
-    {
-        lanes::Mask4 remaining = lanes::loadMask (countdown + o);
-        const lanes::Float4 goal = lanes::load (target + o);
-        if (! lanes::any (remaining > 0))
-        {
-            // Every ramp of the group is at rest: most of the time.
-            lanes::store (values + o, goal);
-            continue;
-        }
-        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
-        const lanes::Float4 value = lanes::load (current + o);
-
-        // A ramp under way counts down one step and adds its step, or lands
-        // on its target with the last one; a ramp at rest gives its target.
-        const lanes::Mask4 smoothing = running & (remaining > 0);
-        remaining += smoothing; // a true mask lane is -1
-        const lanes::Float4 moved = lanes::select (remaining > 0, value + lanes::load (step + o), goal);
-        const lanes::Float4 next = lanes::select (smoothing, moved, value);
-        lanes::storeMask (countdown + o, remaining);
-        lanes::store (current + o, next);
-        lanes::store (values + o, lanes::select (smoothing, next, goal));
-    }
-}
-
 void ChannelLanes::load (const MoogLadderFilter& filter, const VoiceRuntime& runtime, int lane) noexcept
 {
     const auto l = static_cast<size_t> (lane);

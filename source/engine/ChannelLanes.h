@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LadderLanes.h"
-#include "LinearRamp.h"
+#include "RampLanes.h"
 #include "MoogLadderFilter.h"
 #include "VoiceRuntime.h"
 
@@ -12,22 +12,7 @@ namespace kit
 
 inline constexpr int kChannelLanes = LadderLanes::kLanes;
 
-// Eight LinearRamps side by side, with the same arithmetic.
-struct RampLanes
-{
-    alignas (16) float current[kChannelLanes] {};
-    alignas (16) float target[kChannelLanes] {};
-    alignas (16) float step[kChannelLanes] {};
-    alignas (16) std::int32_t countdown[kChannelLanes] {};
-    std::int32_t stepsToTarget[kChannelLanes] {};
-
-    void load (const LinearRamp& ramp, int lane) noexcept;
-    void store (LinearRamp& ramp, int lane) const noexcept;
-
-    // LinearRamp::getNextValue for the lanes whose bit is set in mask; the
-    // other lanes keep their state (and give their target).
-    void next (std::uint32_t mask, float* values) noexcept;
-};
+using LinearRampLanes = RampLanes<RampShape::Linear>;
 
 // The per-sample state of the bank's eight voice channels, kept in vector
 // lanes from one sample to the next: the ramps, the drive products and
@@ -37,7 +22,7 @@ struct RampLanes
 // the runtime object.
 struct ChannelLanes
 {
-    RampLanes gain, cutoff, resonance, vco1Level, vco2Level, preDrive, postDrive;
+    LinearRampLanes gain, cutoff, resonance, vco1Level, vco2Level, preDrive, postDrive;
     LadderLanes filters;
 
     alignas (16) float preTrim[kChannelLanes] {};

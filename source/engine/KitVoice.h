@@ -5,6 +5,7 @@
 #include "LaneMath.h"
 #include "OscHistory.h"
 #include "OscillatorShapes.h"
+#include "ParameterRamp.h"
 #include "VoiceFrame.h"
 #include "VoiceLfo.h"
 #include "VoiceParameters.h"
@@ -65,8 +66,8 @@ public:
     void clearTailCaptured() noexcept { tailCapturedFlag = false; }
 
 private:
-    using LinearRamp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    using FrequencyRamp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Multiplicative>;
+    using LinearRamp = kit::LinearRamp;
+    using FrequencyRamp = kit::MultiplicativeRamp;
 
     // The envelopes' decay times after the LFO.
     struct Decays

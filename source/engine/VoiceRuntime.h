@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EnginePatch.h"
-#include "LinearRamp.h"
+#include "ParameterRamp.h"
 #include "MoogLadderFilter.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>

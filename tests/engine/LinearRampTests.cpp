@@ -1,5 +1,5 @@
 #include "ChannelLanes.h"
-#include "LinearRamp.h"
+#include "ParameterRamp.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -18,7 +18,7 @@ TEST (LinearRamp, MovesAsTheFrameworkRampAndTheLanesAsTheRamp)
     juce::Random random (11);
     std::array<Reference, kLanes> reference;
     std::array<kit::LinearRamp, kLanes> ramps;
-    kit::RampLanes lanes;
+    kit::LinearRampLanes lanes;
     for (int l = 0; l < kLanes; ++l)
     {
         reference[static_cast<size_t> (l)].reset (441);
