@@ -101,7 +101,7 @@ GlueCrossovers::Split GlueCrossovers::process (float left, float right) noexcept
     const Float4 zero = lanes::broadcast (0.0f);
     const lanes::Mask4 quiet = (halves == zero) & (__builtin_shufflevector (zL2, mid, 0, 1, 4, 5) == zero)
                                & (__builtin_shufflevector (allPass, zero, 2, 3, 4, 5) == zero);
-    split.silent = (quiet[0] & quiet[1] & quiet[2] & quiet[3]) != 0;
+    split.silent = lanes::all (quiet);
     return split;
 }
 

@@ -246,6 +246,7 @@ void KitVoice::applyLfo() noexcept
     if (! modulationStale && (base.lfoDestination == kit::kLfoOff || lfoBits == appliedLfoBits))
         return;
     appliedLfoBits = lfoBits;
+    ++modulationSerial;
 
     if (modulationStale)
     {

@@ -20,6 +20,11 @@
 // five decay envelopes plus accent and attack, and an LFO with thirty
 // destinations. It produces the pre-filter signal and the control values of
 // one sample at a time; the voice channel finishes the sample.
+namespace kit
+{
+struct FrameLanes;
+}
+
 class KitVoice
 {
 public:
@@ -38,6 +43,16 @@ public:
 
     void triggerSingle (float note, float velocity, bool accent) noexcept;
     kit::VoiceFrame processFrame() noexcept;
+
+    // processFrame's per-voice parts, for the bank, which runs the envelopes
+    // and ramps of all its voices in vector lanes around them: the click
+    // pulses and the LFO at the start of every frame; the generators of a
+    // sounding frame (oscillators, returned, then white noise, tail and
+    // click into frame and click); the click of a silent one, which also
+    // clears the oscillators' history and any tail.
+    void beginFrame() noexcept;
+    float renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept;
+    float renderSilent() noexcept;
 
     void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
@@ -66,6 +81,9 @@ public:
     void clearTailCaptured() noexcept { tailCapturedFlag = false; }
 
 private:
+    // Holds the bank's voices' envelopes and ramps in lanes.
+    friend struct kit::FrameLanes;
+
     using LinearRamp = kit::LinearRamp;
     using FrequencyRamp = kit::MultiplicativeRamp;
 
@@ -208,6 +226,8 @@ private:
     // LFO output; it recomputes them when one of these has changed.
     bool modulationStale = true;
     std::uint32_t appliedLfoBits = 0;
+    // Counts the recomputations, so the bank reads the results only after one.
+    std::uint32_t modulationSerial = 0;
     float retrigModulationValue = 0.0f;
     float panModulationValue = 0.0f;
 

@@ -66,10 +66,8 @@ float KitVoice::renderClick() noexcept
     return 2.0f * clickState * effective.clickLevel * envelope * velocity * pulseAmplitude;
 }
 
-kit::VoiceFrame KitVoice::processFrame() noexcept
+void KitVoice::beginFrame() noexcept
 {
-    kit::VoiceFrame frame;
-
     if (pulsesRemaining > 0)
     {
         if (pulseCountdown >= 1)
@@ -89,6 +87,38 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
 
     applyLfo();
     hitStarted = false;
+}
+
+float KitVoice::renderSilent() noexcept
+{
+    const float click = renderClick();
+    mainHistory.clear();
+    tailRemaining = 0;
+    return click;
+}
+
+float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
+{
+    const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
+    frame.whiteNoise = 2.0f * noiseRandom.nextFloat() - 1.0f;
+
+    if (tailRemaining > 0)
+    {
+        const int remaining = tailRemaining--;
+        frame.tail = tailHistory.decimate();
+        const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
+        frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
+    }
+
+    click = renderClick();
+    return oscillators;
+}
+
+kit::VoiceFrame KitVoice::processFrame() noexcept
+{
+    kit::VoiceFrame frame;
+
+    beginFrame();
     frame.filterEnvelopeAmount = effective.vcfEgAmount;
     frame.lfoCutoffOffset = effective.cutoffOffset;
     frame.lfoResonanceOffset = effective.resonanceOffset;
@@ -101,10 +131,8 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
     if (amplitudeEnvelope.level <= 0.0001f)
     {
         // Silent: only a click that bypasses the filter can still be heard.
-        const float click = renderClick();
+        const float click = renderSilent();
         frame.clickBypass = base.clickBypassesFilter ? click * accentGain : 0.0f;
-        mainHistory.clear();
-        tailRemaining = 0;
         smoothedFilterEnvelope = 0.0f;
         colourState = 0.0f;
     }
@@ -150,10 +178,10 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
         const float f1 = std::min (frequency1 * ratios.first, top);
         const float f2 = std::min (frequency2 * ratios.second, top);
 
-        const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
+        float click = 0.0f;
+        const float oscillators = renderGenerators (f1, f2, frequency2, fm, frame, click);
 
-        const float white = 2.0f * noiseRandom.nextFloat() - 1.0f;
-        frame.whiteNoise = white;
+        const float white = frame.whiteNoise;
         float coloured = white;
         const float colour = effective.noiseColour;
         if (std::abs (colour) <= 0.001f)
@@ -167,16 +195,7 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
             coloured = colour < 0.0f ? colourState : white - colourState;
         }
 
-        if (tailRemaining > 0)
-        {
-            const int remaining = tailRemaining--;
-            frame.tail = tailHistory.decimate();
-            const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
-            frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
-        }
-
         const float noise = noiseEnvelope.step() * coloured * effective.noiseLevel;
-        const float click = renderClick();
 
         frame.noiseBypass = base.noiseBypassesFilter ? noise : 0.0f;
         frame.clickBypass = base.clickBypassesFilter ? click * accentGain : 0.0f;

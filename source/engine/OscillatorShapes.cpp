@@ -183,7 +183,7 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
 {
     const auto full = lanes::broadcast (kLargestFullIncrement);
     const lanes::Mask4 fullLanes = (lanes::absolute (lanes::load (increments)) <= full) & (lanes::absolute (lanes::load (increments + 4)) <= full);
-    const bool allHarmonics = (fullLanes[0] & fullLanes[1] & fullLanes[2] & fullLanes[3]) != 0;
+    const bool allHarmonics = lanes::all (fullLanes);
 
     if (allHarmonics)
     {
@@ -340,7 +340,7 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
         clear[g] = (low > zero) & ((low > half) | (high < half)) & (high < one);
     }
     // Lanes 6 and 7 are padding and do not count.
-    const bool quiet = (clear[0][0] & clear[0][1] & clear[0][2] & clear[0][3] & clear[1][0] & clear[1][1]) != 0;
+    const bool quiet = lanes::all (clear[0]) && (lanes::laneBits (clear[1]) & 0x3u) == 0x3u;
 
     if (quiet)
     {

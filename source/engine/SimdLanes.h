@@ -44,17 +44,12 @@ inline void storeMask (std::int32_t* destination, Mask4 v) noexcept
     std::memcpy (destination, &v, sizeof (v));
 }
 
-// A mask with lane l set when bit offset + l of bits is set, and back.
+// A mask with lane l set when bit offset + l of bits is set (bitsOfMask
+// below goes back).
 inline Mask4 maskOfBits (std::uint32_t bits, int offset) noexcept
 {
     const auto b = static_cast<std::int32_t> (bits >> offset);
     return (Mask4 { b, b, b, b } & Mask4 { 1, 2, 4, 8 }) != 0;
-}
-
-inline std::uint32_t bitsOfMask (Mask4 mask, int offset) noexcept
-{
-    const Mask4 weighted = mask & Mask4 { 1, 2, 4, 8 };
-    return static_cast<std::uint32_t> (weighted[0] | weighted[1] | weighted[2] | weighted[3]) << offset;
 }
 
 // mask ? a : b, lane by lane (mask lanes are all ones or all zeros).
@@ -63,16 +58,35 @@ inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
     return reinterpret_cast<Float4> ((reinterpret_cast<Mask4> (a) & mask) | (reinterpret_cast<Mask4> (b) & ~mask));
 }
 
+// One bit per lane of a mask (lane 0 in bit 0): a single instruction where
+// the target has one, which makes the tests below cheap enough to guard
+// even small pieces of lane work.
+inline std::uint32_t laneBits (Mask4 mask) noexcept
+{
+#if defined(__SSE__)
+    return static_cast<std::uint32_t> (__builtin_ia32_movmskps (reinterpret_cast<Float4> (mask)));
+#else
+    const Mask4 weighted = mask & Mask4 { 1, 2, 4, 8 };
+    return static_cast<std::uint32_t> (weighted[0] | weighted[1] | weighted[2] | weighted[3]);
+#endif
+}
+
 // True when any lane of the mask is set.
 inline bool any (Mask4 mask) noexcept
 {
-    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+    return laneBits (mask) != 0;
 }
 
 // True when every lane of the mask is set.
 inline bool all (Mask4 mask) noexcept
 {
-    return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+    return laneBits (mask) == 0xf;
+}
+
+// Bit offset + l set for each set lane l.
+inline std::uint32_t bitsOfMask (Mask4 mask, int offset) noexcept
+{
+    return laneBits (mask) << offset;
 }
 
 inline Float4 absolute (Float4 v) noexcept

@@ -52,38 +52,68 @@ struct SampleLanes
     alignas (16) float postNormalisation[kBankVoices];
     float tailGain[kBankVoices];
     float tailInput[kBankVoices];
-
-    // The frame of a voice that does not run this sample (written out one
-    // by one: a loop over the arrays costs several times the stores).
-    void clearLane (size_t v) noexcept
-    {
-        main[v] = amplitude[v] = noiseBypass[v] = clickBypass[v] = 0.0f;
-        cutoffOffset[v] = resonanceOffset[v] = envelopeAmount[v] = filterEnvelope[v] = noiseModulation[v] = whiteNoise[v] = 0.0f;
-        framePreDrive[v] = postDrive[v] = tail[v] = tailGain[v] = tailInput[v] = 0.0f;
-    }
 };
 
-// The voice's generators, voice by voice (the oscillators use vector lanes
-// inside), after the channel has handed it its level and drive ramps.
-void renderFrame (KitVoice& voice, SampleLanes& c, size_t v) noexcept
+// The voices' frames: their own parts (pulses and LFO, oscillators, noise
+// and click) voice by voice, the envelopes, ramps and smoothing in lanes
+// around them.
+void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c) noexcept
 {
-    voice.setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
-    const VoiceFrame frame = voice.processFrame();
-    c.main[v] = frame.main;
-    c.amplitude[v] = frame.amplitude;
-    c.noiseBypass[v] = frame.noiseBypass;
-    c.clickBypass[v] = frame.clickBypass;
-    c.cutoffOffset[v] = frame.lfoCutoffOffset;
-    c.resonanceOffset[v] = frame.lfoResonanceOffset;
-    c.envelopeAmount[v] = frame.filterEnvelopeAmount;
-    c.filterEnvelope[v] = frame.filterEnvelope;
-    c.noiseModulation[v] = frame.noiseModulation;
-    c.whiteNoise[v] = frame.whiteNoise;
-    c.tailGain[v] = frame.tailGain;
-    c.tailInput[v] = frame.tail;
-    c.framePreDrive[v] = frame.preDrive;
-    c.postDrive[v] = frame.postDrive;
-    c.tail[v] = 0.0f;
+    for (size_t v = 0; v < kBankVoices; ++v)
+    {
+        if ((mask & (1u << v)) == 0)
+            continue;
+        voices[v].setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
+        voices[v].beginFrame();
+        frames.gather (voices[v], static_cast<int> (v));
+    }
+
+    const std::uint32_t sounding = frames.soundingLanes (mask);
+    FrameLanes::Frame frame;
+    std::fill (std::begin (frame.oscillators), std::end (frame.oscillators), 0.0f);
+    std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
+    std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
+    frames.beginFrame (mask, sounding, frame);
+
+    for (size_t v = 0; v < kBankVoices; ++v)
+    {
+        c.tail[v] = c.tailGain[v] = c.tailInput[v] = 0.0f;
+        if ((mask & (1u << v)) == 0)
+            continue;
+        if ((sounding & (1u << v)) != 0)
+        {
+            VoiceFrame generated;
+            frame.oscillators[v] = voices[v].renderGenerators (frame.f1[v], frame.f2[v], frame.frequency2[v], frame.fm[v], generated, frame.click[v]);
+            frame.white[v] = generated.whiteNoise;
+            c.tailInput[v] = generated.tail;
+            c.tailGain[v] = generated.tailGain;
+        }
+        else
+        {
+            frame.click[v] = voices[v].renderSilent();
+        }
+    }
+
+    frames.finishFrame (mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
+    for (size_t v = 0; v < kBankVoices; ++v)
+        if ((mask & (1u << v)) != 0)
+            frames.publishLevel (voices[v], static_cast<int> (v));
+
+    // The values the channel takes over from the voices' frames.
+    const Float4 zero = lanes::broadcast (0.0f);
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
+        const auto take = [running, zero, o] (const float* source, float* destination)
+        { lanes::store (destination + o, lanes::select (running, lanes::load (source + o), zero)); };
+        take (frames.filterEnvelopeAmount, c.envelopeAmount);
+        take (frames.cutoffOffset, c.cutoffOffset);
+        take (frames.resonanceOffset, c.resonanceOffset);
+        take (frames.noiseModulation, c.noiseModulation);
+        take (frames.preDrive, c.framePreDrive);
+        take (frames.postDrive, c.postDrive);
+        lanes::store (c.whiteNoise + o, lanes::load (frame.white + o));
+    }
 }
 
 // The 10 ms ramps of the running channels; the drives stay within 1..10.
@@ -249,6 +279,7 @@ VoiceBank::Channel VoiceBank::channel (size_t v) noexcept
     if ((lanesAhead & bit) != 0)
     {
         lanes.store (filters[v], runtimes[v], static_cast<int> (v));
+        frames.store (voices[v], static_cast<int> (v));
         lanesAhead &= ~bit;
     }
     objectsAhead |= bit;
@@ -259,7 +290,10 @@ void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
 {
     for (size_t v = 0; objectsAhead != 0 && v < kBankVoices; ++v)
         if ((objectsAhead & (1u << v)) != 0)
+        {
             lanes.load (filters[v], runtimes[v], static_cast<int> (v));
+            frames.load (voices[v], static_cast<int> (v));
+        }
     objectsAhead = 0;
 
     if (activeMask == 0)
@@ -271,13 +305,7 @@ void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
 
     SampleLanes c;
     advanceRamps (lanes, activeMask, c);
-    for (size_t v = 0; v < kBankVoices; ++v)
-    {
-        if ((activeMask & (1u << v)) != 0)
-            renderFrame (voices[v], c, v);
-        else
-            c.clearLane (v);
-    }
+    renderFrames (voices, frames, activeMask, c);
 
     computeCutoffs (c);
     updateFilters (lanes, activeMask, c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChannelLanes.h"
+#include "FrameLanes.h"
 #include "KitVoice.h"
 #include "MoogLadderFilter.h"
 #include "VoiceRuntime.h"
@@ -43,8 +44,9 @@ public:
     // Runs the channel of every voice whose bit is set in activeMask for one
     // sample; out[v] receives voice v's sample, 0 for voices that are not
     // active. Each voice gets the same float operations as
-    // renderVoiceChannel gives it alone: the generators run voice by voice,
-    // everything after them for all voices at once in vector lanes.
+    // renderVoiceChannel gives it alone: the oscillators, noise, click and
+    // LFO run voice by voice, the envelopes, ramps and everything after the
+    // generators for all voices at once in vector lanes.
     void render (std::uint32_t activeMask, float* out) noexcept;
 
 private:
@@ -52,6 +54,7 @@ private:
     std::array<MoogLadderFilter, kBankVoices> filters;
     std::array<VoiceRuntime, kBankVoices> runtimes;
     ChannelLanes lanes;
+    FrameLanes frames;
     // Voices whose objects are newer than their lanes, and the reverse.
     std::uint32_t objectsAhead = (1u << kBankVoices) - 1;
     std::uint32_t lanesAhead = 0;

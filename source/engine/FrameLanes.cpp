@@ -1,0 +1,270 @@
+#include "FrameLanes.h"
+
+#include "EnginePatch.h"
+#include "LaneMath.h"
+
+#include <cmath>
+
+namespace kit
+{
+
+using lanes::Float4;
+using lanes::Mask4;
+
+namespace
+{
+
+constexpr int kLanes = FrameLanes::kLanes;
+
+// bendEnvelope of the voice, lane by lane.
+Float4 bendEnvelope (Float4 x, Float4 shape, Float4 depth) noexcept
+{
+    return lanes::clamp ((shape * depth * 4.0f * x * (1.0f - x) + 1.0f) * x, lanes::broadcast (0.0f), lanes::broadcast (1.0f));
+}
+
+// std::max (a, b) lane by lane (b only when a is strictly smaller).
+Float4 larger (Float4 a, Float4 b) noexcept
+{
+    return lanes::select (a < b, b, a);
+}
+
+} // namespace
+
+void FrameLanes::load (const KitVoice& voice, int lane) noexcept
+{
+    const DecayEnvelope* envelopes[kEnvelopes] = { &voice.vco1PitchEnvelope, &voice.vco2PitchEnvelope, &voice.amplitudeEnvelope,
+                                                   &voice.filterEnvelope, &voice.noiseEnvelope, &voice.accentEnvelope };
+    for (int e = 0; e < kEnvelopes; ++e)
+        level[e][lane] = envelopes[e]->level;
+    attackValue[lane] = voice.attack.value;
+    attackTarget[lane] = voice.attack.target;
+    attackIncrement[lane] = voice.attack.increment;
+    attackRemaining[lane] = voice.attack.remaining;
+    smoothedFilterEnvelope[lane] = voice.smoothedFilterEnvelope;
+    smoothedAmplitude[lane] = voice.smoothedAmplitude;
+    colourState[lane] = voice.colourState;
+    pitchRamp1.load (voice.vco1PitchEnvelopeRamp, lane);
+    pitchRamp2.load (voice.vco2PitchEnvelopeRamp, lane);
+    fmRamp.load (voice.fmRamp, lane);
+    frequencyRamp1.load (voice.vco1FrequencyRamp, lane);
+    frequencyRamp2.load (voice.vco2FrequencyRamp, lane);
+
+    velocity[lane] = voice.velocity;
+    accentVelocity[lane] = voice.accentVelocity;
+    accentGain[lane] = voice.accentGain;
+    amplitudeCoefficient[lane] = voice.amplitudeCoefficient;
+    filterAttackCoefficient[lane] = voice.filterAttackCoefficient;
+    highestFrequency[lane] = voice.highestFrequency;
+    egShape[lane] = voice.base.egShape;
+    noiseBypass[lane] = voice.base.noiseBypassesFilter ? -1 : 0;
+    clickBypass[lane] = voice.base.clickBypassesFilter ? -1 : 0;
+    gatherDue |= 1u << lane;
+}
+
+void FrameLanes::store (KitVoice& voice, int lane) const noexcept
+{
+    DecayEnvelope* envelopes[kEnvelopes] = { &voice.vco1PitchEnvelope, &voice.vco2PitchEnvelope, &voice.amplitudeEnvelope,
+                                             &voice.filterEnvelope, &voice.noiseEnvelope, &voice.accentEnvelope };
+    for (int e = 0; e < kEnvelopes; ++e)
+        envelopes[e]->level = level[e][lane];
+    voice.attack.value = attackValue[lane];
+    voice.attack.target = attackTarget[lane];
+    voice.attack.increment = attackIncrement[lane];
+    voice.attack.remaining = attackRemaining[lane];
+    voice.smoothedFilterEnvelope = smoothedFilterEnvelope[lane];
+    voice.smoothedAmplitude = smoothedAmplitude[lane];
+    voice.colourState = colourState[lane];
+    pitchRamp1.store (voice.vco1PitchEnvelopeRamp, lane);
+    pitchRamp2.store (voice.vco2PitchEnvelopeRamp, lane);
+    fmRamp.store (voice.fmRamp, lane);
+    frequencyRamp1.store (voice.vco1FrequencyRamp, lane);
+    frequencyRamp2.store (voice.vco2FrequencyRamp, lane);
+}
+
+void FrameLanes::gather (const KitVoice& voice, int lane) noexcept
+{
+    const std::uint32_t bit = 1u << lane;
+    if ((gatherDue & bit) == 0 && gatheredSerial[lane] == voice.modulationSerial)
+        return;
+    gatherDue &= ~bit;
+    gatheredSerial[lane] = voice.modulationSerial;
+
+    coefficient[kVco1Pitch][lane] = voice.vco1PitchEnvelope.coefficient;
+    coefficient[kVco2Pitch][lane] = voice.vco2PitchEnvelope.coefficient;
+    coefficient[kAmplitude][lane] = voice.amplitudeEnvelope.coefficient;
+    coefficient[kFilter][lane] = voice.filterEnvelope.coefficient;
+    coefficient[kNoise][lane] = voice.noiseEnvelope.coefficient;
+    coefficient[kAccent][lane] = voice.accentEnvelope.coefficient;
+    const auto& effective = voice.effective;
+    filterEnvelopeAmount[lane] = effective.vcfEgAmount;
+    cutoffOffset[lane] = effective.cutoffOffset;
+    resonanceOffset[lane] = effective.resonanceOffset;
+    noiseModulation[lane] = effective.noiseModulation;
+    preDrive[lane] = effective.preDrive;
+    postDrive[lane] = effective.postDrive;
+    envelopeShape[lane] = effective.envelopeShape;
+    commonPitch[lane] = effective.commonPitch;
+    vco1Pitch[lane] = effective.vco1Pitch;
+    vco2Pitch[lane] = effective.vco2Pitch;
+    vco1PitchEg[lane] = effective.vco1PitchEg;
+    vco2PitchEg[lane] = effective.vco2PitchEg;
+    noiseColour[lane] = effective.noiseColour;
+    noiseLevel[lane] = effective.noiseLevel;
+    fmAmount[lane] = effective.fmAmount;
+}
+
+void FrameLanes::publishLevel (KitVoice& voice, int lane) const noexcept
+{
+    voice.amplitudeEnvelope.level = level[kAmplitude][lane];
+}
+
+std::uint32_t FrameLanes::soundingLanes (std::uint32_t mask) const noexcept
+{
+    std::uint32_t sounding = 0;
+    for (int o = 0; o < kLanes; o += 4)
+        sounding |= lanes::bitsOfMask (lanes::maskOfBits (mask, o) & ~(lanes::load (level[kAmplitude] + o) <= lanes::broadcast (0.0001f)), o);
+    return sounding;
+}
+
+void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+{
+    // The FM ramp's target follows the LFO's effective amount on every
+    // running voice, as the voice's applyLfo keeps it.
+    fmRamp.setTargets (fmAmount, running);
+    if (sounding == 0)
+        return;
+
+    for (int o = 0; o < kLanes; o += 4)
+    {
+        const Mask4 on = lanes::maskOfBits (sounding, o);
+        for (int e = 0; e < kEnvelopes; ++e)
+        {
+            const Float4 now = lanes::load (level[e] + o);
+            lanes::store (level[e] + o, lanes::select (on, now * lanes::load (coefficient[e] + o), now));
+        }
+    }
+
+    alignas (16) float p1[kLanes], p2[kLanes], frequency1[kLanes];
+    pitchRamp1.setTargets (level[kVco1Pitch], sounding);
+    pitchRamp2.setTargets (level[kVco2Pitch], sounding);
+    pitchRamp1.next (sounding, p1);
+    pitchRamp2.next (sounding, p2);
+    frequencyRamp1.next (sounding, frequency1);
+    frequencyRamp2.next (sounding, frame.frequency2);
+    fmRamp.next (sounding, frame.fm);
+
+    const Float4 zero = lanes::broadcast (0.0f);
+    const Float4 one = lanes::broadcast (1.0f);
+    for (int o = 0; o < kLanes; o += 4)
+    {
+        const Mask4 on = lanes::maskOfBits (sounding, o);
+        const Float4 shape = lanes::load (envelopeShape + o);
+        const Mask4 bend = lanes::absolute (shape) >= lanes::broadcast (0.0001f);
+        const bool anyBend = lanes::any (on & bend);
+
+        Float4 amplitude = lanes::load (level[kAmplitude] + o);
+        Float4 filterLevel = lanes::load (level[kFilter] + o);
+        if (anyBend)
+        {
+            const Float4 scale = larger (lanes::load (velocity + o), lanes::broadcast (1.0e-6f));
+            amplitude = lanes::select (bend, bendEnvelope (lanes::clamp (amplitude / scale, zero, one), shape, lanes::broadcast (0.72f)) * scale, amplitude);
+            const Float4 depth = lanes::select (shape >= zero, lanes::broadcast (0.32f), lanes::broadcast (0.28f));
+            filterLevel = lanes::select (bend, bendEnvelope (lanes::clamp (filterLevel, zero, one), shape, depth), filterLevel);
+        }
+        lanes::store (frame.amplitude + o, amplitude);
+        lanes::store (frame.accent + o, lanes::load (level[kAccent] + o));
+
+        // The attack ramp counts down to its target.
+        const Mask4 remaining = lanes::loadMask (attackRemaining + o);
+        const Mask4 attacking = on & (remaining > 0);
+        Float4 attack = lanes::load (attackValue + o);
+        if (lanes::any (attacking))
+        {
+            attack = lanes::select (attacking, attack + lanes::load (attackIncrement + o), attack);
+            const Mask4 left = remaining + attacking; // a true mask lane is -1
+            attack = lanes::select (attacking & (left == 0), lanes::load (attackTarget + o), attack);
+            lanes::storeMask (attackRemaining + o, left);
+            lanes::store (attackValue + o, attack);
+        }
+        lanes::store (frame.attack + o, attack);
+
+        const Float4 smoothed = lanes::load (smoothedFilterEnvelope + o);
+        const Float4 rising = smoothed + (filterLevel - smoothed) * lanes::load (filterAttackCoefficient + o);
+        lanes::store (smoothedFilterEnvelope + o, lanes::select (on, lanes::select (filterLevel > smoothed, rising, filterLevel), smoothed));
+
+        // The pitch envelopes' curve: squared (exp), square root (log) or
+        // straight.
+        Float4 pitch1 = lanes::load (p1 + o);
+        Float4 pitch2 = lanes::load (p2 + o);
+        const Mask4 curve = lanes::loadMask (egShape + o);
+        const Mask4 squared = curve == static_cast<std::int32_t> (kEgExp);
+        pitch1 = lanes::select (squared, pitch1 * pitch1, pitch1);
+        pitch2 = lanes::select (squared, pitch2 * pitch2, pitch2);
+        const Mask4 root = on & (curve == static_cast<std::int32_t> (kEgLog));
+        if (lanes::any (root))
+            for (int l = 0; l < 4; ++l)
+                if (root[l] != 0)
+                {
+                    pitch1[l] = std::sqrt (std::max (pitch1[l], 0.0f));
+                    pitch2[l] = std::sqrt (std::max (pitch2[l], 0.0f));
+                }
+
+        // One exp2 per oscillator: the LFO offsets and the pitch envelope
+        // are summed in semitones before the conversion.
+        const Float4 velocityScale = lanes::load (accentVelocity + o);
+        const Float4 common = lanes::load (commonPitch + o);
+        const Float4 ratio1 = lanes::exp2 ((common + lanes::load (vco1Pitch + o) + lanes::load (vco1PitchEg + o) * pitch1 * velocityScale) * (1.0f / 12.0f));
+        const Float4 ratio2 = lanes::exp2 ((common + lanes::load (vco2Pitch + o) + lanes::load (vco2PitchEg + o) * pitch2 * velocityScale) * (1.0f / 12.0f));
+        const Float4 top = lanes::load (highestFrequency + o);
+        const Float4 raw1 = lanes::load (frequency1 + o) * ratio1;
+        const Float4 raw2 = lanes::load (frame.frequency2 + o) * ratio2;
+        lanes::store (frame.f1 + o, lanes::select (top < raw1, top, raw1));
+        lanes::store (frame.f2 + o, lanes::select (top < raw2, top, raw2));
+    }
+}
+
+void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+{
+    const Float4 zero = lanes::broadcast (0.0f);
+    for (int o = 0; o < kLanes; o += 4)
+    {
+        const Mask4 active = lanes::maskOfBits (running, o);
+        const Mask4 on = lanes::maskOfBits (sounding, o);
+        const Mask4 silent = active & ~on;
+
+        // Noise colour: a one-pole low-pass (colour below 0) or the white
+        // noise minus it (above 0); near 0 the noise stays white.
+        const Float4 white = lanes::load (frame.white + o);
+        const Float4 colour = lanes::load (noiseColour + o);
+        const Mask4 plain = lanes::absolute (colour) <= lanes::broadcast (0.001f);
+        const Mask4 dark = colour < zero;
+        const Float4 a = lanes::select (dark, -0.97f * colour, 1.0f - 0.65f * colour);
+        const Float4 state = lanes::load (colourState + o);
+        const Float4 filtered = lanes::select (plain, white, state * a + (1.0f - a) * white);
+        const Float4 coloured = lanes::select (plain, white, lanes::select (dark, filtered, white - filtered));
+        lanes::store (colourState + o, lanes::select (on, filtered, lanes::select (silent, zero, state)));
+
+        const Float4 noise = lanes::load (level[kNoise] + o) * coloured * lanes::load (noiseLevel + o);
+        const Float4 click = lanes::load (frame.click + o);
+        const Mask4 noiseBypasses = lanes::loadMask (noiseBypass + o);
+        const Mask4 clickBypasses = lanes::loadMask (clickBypass + o);
+        const Float4 main = lanes::load (frame.oscillators + o) + lanes::select (noiseBypasses, zero, noise) + lanes::select (clickBypasses, zero, click);
+        lanes::store (out.main + o, lanes::select (on, main, zero));
+        lanes::store (out.noiseBypass + o, lanes::select (on & noiseBypasses, noise, zero));
+        lanes::store (out.clickBypass + o, lanes::select (active & clickBypasses, click * lanes::load (accentGain + o), zero));
+
+        const Float4 smoothedFilter = lanes::select (silent, zero, lanes::load (smoothedFilterEnvelope + o));
+        lanes::store (smoothedFilterEnvelope + o, smoothedFilter);
+        lanes::store (out.filterEnvelope + o, lanes::select (on, smoothedFilter * lanes::load (accentVelocity + o), zero));
+
+        const Float4 target = lanes::select (on, (1.0f + 1.4f * lanes::load (frame.accent + o)) * lanes::load (frame.amplitude + o) * lanes::load (frame.attack + o), zero);
+        const Float4 amplitude = lanes::load (smoothedAmplitude + o);
+        Float4 glided = amplitude + (target - amplitude) * lanes::load (amplitudeCoefficient + o);
+        glided = lanes::select (lanes::absolute (glided) < lanes::broadcast (1.0e-6f), zero, glided);
+        const Float4 next = lanes::select (active, glided, amplitude);
+        lanes::store (smoothedAmplitude + o, next);
+        lanes::store (out.amplitude + o, lanes::select (active, next, zero));
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "KitVoice.h"
+#include "RampLanes.h"
+
+#include <cstdint>
+
+namespace kit
+{
+
+// The envelopes, ramps and smoothing of the bank's eight voices in vector
+// lanes, with the same float operations as KitVoice::processFrame. The lanes
+// own this state while the bank renders; load and store move one voice in
+// and out of its lane. The values the voice's LFO and channel controls move
+// (decay coefficients and effective values) stay with the voice and are
+// read each frame with gather.
+struct FrameLanes
+{
+    static constexpr int kLanes = 8;
+
+    // One frame's values between the lane passes and the voices' own parts.
+    struct Frame
+    {
+        alignas (16) float f1[kLanes];
+        alignas (16) float f2[kLanes];
+        alignas (16) float frequency2[kLanes];
+        alignas (16) float fm[kLanes];
+        alignas (16) float amplitude[kLanes];
+        alignas (16) float accent[kLanes];
+        alignas (16) float attack[kLanes];
+        // Filled by the voices between the passes.
+        alignas (16) float oscillators[kLanes];
+        alignas (16) float white[kLanes];
+        alignas (16) float click[kLanes];
+    };
+
+    // The outputs of a frame for the channel, voice v in lane v (0 in
+    // lanes that do not run).
+    struct Outputs
+    {
+        float* main;
+        float* amplitude;
+        float* noiseBypass;
+        float* clickBypass;
+        float* filterEnvelope;
+    };
+
+    void load (const KitVoice& voice, int lane) noexcept;
+    void store (KitVoice& voice, int lane) const noexcept;
+    // The values the voice's LFO and channel controls have changed since
+    // they were last read (all of them after a load).
+    void gather (const KitVoice& voice, int lane) noexcept;
+
+    // The lanes whose amplitude envelope is still audible.
+    std::uint32_t soundingLanes (std::uint32_t mask) const noexcept;
+
+    // Everything of a frame ahead of the oscillators, for the lanes in
+    // sounding; running are all the lanes that render this frame (their FM
+    // ramps follow the LFO's target, as the voice's would).
+    void beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
+
+    // Everything after the voices' generators: noise colour, the frame's
+    // outputs and the amplitude smoothing (silent running lanes glide to 0).
+    void finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
+
+    // The amplitude envelope's level, which the voice reads to tell whether
+    // it still sounds.
+    void publishLevel (KitVoice& voice, int lane) const noexcept;
+
+    enum Envelope
+    {
+        kVco1Pitch,
+        kVco2Pitch,
+        kAmplitude,
+        kFilter,
+        kNoise,
+        kAccent,
+        kEnvelopes
+    };
+
+    // Owned by the lanes while the bank renders.
+    alignas (16) float level[kEnvelopes][kLanes] {};
+    alignas (16) float attackValue[kLanes] {};
+    alignas (16) float attackTarget[kLanes] {};
+    alignas (16) float attackIncrement[kLanes] {};
+    alignas (16) std::int32_t attackRemaining[kLanes] {};
+    alignas (16) float smoothedFilterEnvelope[kLanes] {};
+    alignas (16) float smoothedAmplitude[kLanes] {};
+    alignas (16) float colourState[kLanes] {};
+    RampLanes<RampShape::Linear> pitchRamp1, pitchRamp2, fmRamp;
+    RampLanes<RampShape::Multiplicative> frequencyRamp1, frequencyRamp2;
+
+    // Set by a hit or a load, read while rendering.
+    alignas (16) float velocity[kLanes] {};
+    alignas (16) float accentVelocity[kLanes] {};
+    alignas (16) float accentGain[kLanes] {};
+    alignas (16) float amplitudeCoefficient[kLanes] {};
+    alignas (16) float filterAttackCoefficient[kLanes] {};
+    alignas (16) float highestFrequency[kLanes] {};
+    alignas (16) std::int32_t egShape[kLanes] {};
+    alignas (16) std::int32_t noiseBypass[kLanes] {};
+    alignas (16) std::int32_t clickBypass[kLanes] {};
+
+    // Gathered from the voice every frame; the first six only pass through
+    // to the channel.
+    alignas (16) float filterEnvelopeAmount[kLanes] {};
+    alignas (16) float cutoffOffset[kLanes] {};
+    alignas (16) float resonanceOffset[kLanes] {};
+    alignas (16) float noiseModulation[kLanes] {};
+    alignas (16) float preDrive[kLanes] {};
+    alignas (16) float postDrive[kLanes] {};
+    alignas (16) float coefficient[kEnvelopes][kLanes] {};
+    alignas (16) float envelopeShape[kLanes] {};
+    alignas (16) float commonPitch[kLanes] {};
+    alignas (16) float vco1Pitch[kLanes] {};
+    alignas (16) float vco2Pitch[kLanes] {};
+    alignas (16) float vco1PitchEg[kLanes] {};
+    alignas (16) float vco2PitchEg[kLanes] {};
+    alignas (16) float noiseColour[kLanes] {};
+    alignas (16) float noiseLevel[kLanes] {};
+    alignas (16) float fmAmount[kLanes] {};
+    std::uint32_t gatheredSerial[kLanes] {};
+    std::uint32_t gatherDue = (1u << kLanes) - 1;
+};
+
+} // namespace kit
