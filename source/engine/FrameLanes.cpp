@@ -113,11 +113,6 @@ void FrameLanes::gather (const KitVoice& voice, int lane) noexcept
     fmAmount[lane] = effective.fmAmount;
 }
 
-void FrameLanes::publishLevel (KitVoice& voice, int lane) const noexcept
-{
-    voice.amplitudeEnvelope.level = level[kAmplitude][lane];
-}
-
 std::uint32_t FrameLanes::soundingLanes (std::uint32_t mask) const noexcept
 {
     std::uint32_t sounding = 0;

@@ -65,7 +65,7 @@ struct FrameLanes
 
     // The amplitude envelope's level, which the voice reads to tell whether
     // it still sounds.
-    void publishLevel (KitVoice& voice, int lane) const noexcept;
+    void publishLevel (KitVoice& voice, int lane) const noexcept { voice.amplitudeEnvelope.level = level[kAmplitude][lane]; }
 
     enum Envelope
     {

@@ -56,6 +56,13 @@ void LadderLanes::load (const MoogLadderFilter& filter, int lane) noexcept
     gB[l] = filter.gB;
     keep[l] = filter.keep;
     loopGain[l] = filter.loopGain;
+    updateNoisy (lane);
+}
+
+void LadderLanes::updateNoisy (int lane) noexcept
+{
+    const std::uint32_t bit = 1u << lane;
+    noisy = highPass[lane] == 0 && noiseInjection[lane] > 0.0f ? noisy | bit : noisy & ~bit;
 }
 
 void LadderLanes::store (MoogLadderFilter& filter, int lane) const noexcept
@@ -148,6 +155,7 @@ void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noe
         lanes::store (k + o, lanes::select (changed, loop, lanes::load (k + o)));
         lanes::store (noiseInjection + o, lanes::select (changed, noise, lanes::load (noiseInjection + o)));
     }
+    lanes::forEachBit (mask, [this] (size_t l) { updateNoisy (static_cast<int> (l)); });
     updateLadderGains();
 }
 

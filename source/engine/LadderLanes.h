@@ -36,10 +36,13 @@ struct LadderLanes
 
     bool isHighPass (int lane) const noexcept { return highPass[lane] != 0; }
     float noiseAmount (int lane) const noexcept { return noiseInjection[lane]; }
+    // The low-pass lanes that inject noise.
+    std::uint32_t noisyLanes() const noexcept { return noisy; }
 
 private:
     void updateLadderGains() noexcept;
     void clearLane (int lane) noexcept;
+    void updateNoisy (int lane) noexcept;
 
     // Lanes that hold no filter stay at zero, which keeps them finite.
     alignas (16) float previousInput[kLanes] {};
@@ -63,6 +66,7 @@ private:
     alignas (16) float gB[kLanes] {};
     alignas (16) float keep[kLanes] {};
     alignas (16) float loopGain[kLanes] {};
+    std::uint32_t noisy = 0;
 };
 
 } // namespace kit

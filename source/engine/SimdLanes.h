@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -87,6 +88,18 @@ inline bool all (Mask4 mask) noexcept
 inline std::uint32_t bitsOfMask (Mask4 mask, int offset) noexcept
 {
     return laneBits (mask) << offset;
+}
+
+// Calls f (l) for each set bit l of bits, lowest first.
+template <typename Function>
+inline void forEachBit (std::uint32_t bits, Function&& f) noexcept
+{
+    while (bits != 0)
+    {
+        const auto l = static_cast<size_t> (std::countr_zero (bits));
+        bits &= bits - 1;
+        f (l);
+    }
 }
 
 inline Float4 absolute (Float4 v) noexcept

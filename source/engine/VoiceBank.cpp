@@ -59,14 +59,12 @@ struct SampleLanes
 // around them.
 void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c) noexcept
 {
-    for (size_t v = 0; v < kBankVoices; ++v)
+    lanes::forEachBit (mask, [&] (size_t v)
     {
-        if ((mask & (1u << v)) == 0)
-            continue;
         voices[v].setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
         voices[v].beginFrame();
         frames.gather (voices[v], static_cast<int> (v));
-    }
+    });
 
     const std::uint32_t sounding = frames.soundingLanes (mask);
     FrameLanes::Frame frame;
@@ -75,29 +73,21 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     frames.beginFrame (mask, sounding, frame);
 
-    for (size_t v = 0; v < kBankVoices; ++v)
+    std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
+    std::fill (std::begin (c.tailGain), std::end (c.tailGain), 0.0f);
+    std::fill (std::begin (c.tailInput), std::end (c.tailInput), 0.0f);
+    lanes::forEachBit (sounding, [&] (size_t v)
     {
-        c.tail[v] = c.tailGain[v] = c.tailInput[v] = 0.0f;
-        if ((mask & (1u << v)) == 0)
-            continue;
-        if ((sounding & (1u << v)) != 0)
-        {
-            VoiceFrame generated;
-            frame.oscillators[v] = voices[v].renderGenerators (frame.f1[v], frame.f2[v], frame.frequency2[v], frame.fm[v], generated, frame.click[v]);
-            frame.white[v] = generated.whiteNoise;
-            c.tailInput[v] = generated.tail;
-            c.tailGain[v] = generated.tailGain;
-        }
-        else
-        {
-            frame.click[v] = voices[v].renderSilent();
-        }
-    }
+        VoiceFrame generated;
+        frame.oscillators[v] = voices[v].renderGenerators (frame.f1[v], frame.f2[v], frame.frequency2[v], frame.fm[v], generated, frame.click[v]);
+        frame.white[v] = generated.whiteNoise;
+        c.tailInput[v] = generated.tail;
+        c.tailGain[v] = generated.tailGain;
+    });
+    lanes::forEachBit (mask & ~sounding, [&] (size_t v) { frame.click[v] = voices[v].renderSilent(); });
 
     frames.finishFrame (mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
-    for (size_t v = 0; v < kBankVoices; ++v)
-        if ((mask & (1u << v)) != 0)
-            frames.publishLevel (voices[v], static_cast<int> (v));
+    lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
 
     // The values the channel takes over from the voices' frames.
     const Float4 zero = lanes::broadcast (0.0f);
@@ -146,18 +136,17 @@ void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noex
         lanes::store (state.previousPreDriveProduct + o, lanes::select (running, product, lanes::load (state.previousPreDriveProduct + o)));
         lanes::store (state.preDriveProduct + o, lanes::select (running, lanes::load (state.preTrim + o) * lanes::load (c.framePreDrive + o), product));
     }
-    for (size_t v = 0; v < kBankVoices; ++v)
+    std::fill (std::begin (c.preNormalisation), std::end (c.preNormalisation), 0.0f);
+    std::fill (std::begin (c.postNormalisation), std::end (c.postNormalisation), 0.0f);
+    lanes::forEachBit (mask, [&] (size_t v)
     {
-        if ((mask & (1u << v)) == 0)
-        {
-            c.preNormalisation[v] = c.postNormalisation[v] = 0.0f;
-            continue;
-        }
         const float product = state.preDriveProduct[v];
-        c.preNormalisation[v] = product > 1.01f ? driveNormalisation (product, state.preDriveNormalisedFor[v], state.preDriveNormalisation[v]) : 0.0f;
+        if (product > 1.01f)
+            c.preNormalisation[v] = driveNormalisation (product, state.preDriveNormalisedFor[v], state.preDriveNormalisation[v]);
         const float post = c.postDrive[v];
-        c.postNormalisation[v] = post > 1.01f ? driveNormalisation (post, state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]) : 0.0f;
-    }
+        if (post > 1.01f)
+            c.postNormalisation[v] = driveNormalisation (post, state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]);
+    });
 }
 
 // The cutoff each voice's filter follows this sample: the ramp, moved by the
@@ -314,28 +303,20 @@ void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
 
     // Noise keeps a nearly self-oscillating low-pass ringing; it comes from
     // each filter's own generator.
-    for (size_t v = 0; v < kBankVoices; ++v)
-    {
-        if ((activeMask & (1u << v)) == 0)
-        {
-            c.driven[v] = 0.0f;
-            continue;
-        }
-        const int lane = static_cast<int> (v);
-        if (! lanes.filters.isHighPass (lane) && lanes.filters.noiseAmount (lane) > 0.0f)
-            c.driven[v] = filters[v].injectNoise (c.driven[v], lanes.filters.noiseAmount (lane));
-    }
+    lanes::forEachBit (activeMask & lanes.filters.noisyLanes(), [&] (size_t v)
+    { c.driven[v] = filters[v].injectNoise (c.driven[v], lanes.filters.noiseAmount (static_cast<int> (v))); });
     lanes.filters.process (c.driven, activeMask, c.filtered);
 
     // The tail of a retriggered hit lasts 3 ms; it stays per voice.
-    for (size_t v = 0; v < kBankVoices; ++v)
+    std::uint32_t tails = 0;
+    for (int o = 0; o < kBankVoices; o += 4)
+        tails |= lanes::bitsOfMask (lanes::load (c.tailGain + o) > lanes::broadcast (0.0f), o);
+    lanes::forEachBit (activeMask & tails, [&] (size_t v)
     {
-        if ((activeMask & (1u << v)) == 0 || ! (c.tailGain[v] > 0.0f))
-            continue;
         auto& runtime = runtimes[v];
         const float tailDriven = drive (c.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
         c.tail[v] = runtime.tailFilter.process (tailDriven) * c.tailGain[v];
-    }
+    });
 
     alignas (16) float sample[kBankVoices];
     for (int o = 0; o < kBankVoices; o += 4)
