@@ -84,11 +84,53 @@ void FrameLanes::store (KitVoice& voice, int lane) const noexcept
 void FrameLanes::gather (const KitVoice& voice, int lane) noexcept
 {
     const std::uint32_t bit = 1u << lane;
-    if ((gatherDue & bit) == 0 && gatheredSerial[lane] == voice.modulationSerial)
-        return;
-    gatherDue &= ~bit;
-    gatheredSerial[lane] = voice.modulationSerial;
+    if ((gatherDue & bit) != 0 || gatheredSerial[lane] != voice.modulationSerial)
+    {
+        gatherDue &= ~bit;
+        gatheredSerial[lane] = voice.modulationSerial;
+        gatheredDestinationSerial[lane] = voice.destinationSerial;
+        gatherAll (voice, lane);
+    }
+    else if (gatheredDestinationSerial[lane] != voice.destinationSerial)
+    {
+        gatheredDestinationSerial[lane] = voice.destinationSerial;
+        gatherDestination (voice, lane);
+    }
+}
 
+// Only the LFO's destination moved (KitVoice::modulateDestination and
+// commitDestination): the one value it changes, where the lanes hold it.
+void FrameLanes::gatherDestination (const KitVoice& voice, int lane) noexcept
+{
+    const auto& effective = voice.effective;
+    switch (voice.base.lfoDestination)
+    {
+        case kLfoCutoff:       cutoffOffset[lane] = effective.cutoffOffset; break;
+        case kLfoRes:          resonanceOffset[lane] = effective.resonanceOffset; break;
+        case kLfoVcfEg:        filterEnvelopeAmount[lane] = effective.vcfEgAmount; break;
+        case kLfoNoiseVcf:     noiseModulation[lane] = effective.noiseModulation; break;
+        case kLfoFmAmount:     fmAmount[lane] = effective.fmAmount; break;
+        case kLfoVco1Pitch:    vco1Pitch[lane] = effective.vco1Pitch; break;
+        case kLfoVco2Pitch:    vco2Pitch[lane] = effective.vco2Pitch; break;
+        case kLfoNoise:        noiseLevel[lane] = effective.noiseLevel; break;
+        case kLfoNoiseColour:  noiseColour[lane] = effective.noiseColour; break;
+        case kLfoVco1Decay:    coefficient[kVco1Pitch][lane] = voice.vco1PitchEnvelope.coefficient; break;
+        case kLfoVco2Decay:    coefficient[kVco2Pitch][lane] = voice.vco2PitchEnvelope.coefficient; break;
+        case kLfoVcfDecay:     coefficient[kFilter][lane] = voice.filterEnvelope.coefficient; break;
+        case kLfoVcaDecay:     coefficient[kAmplitude][lane] = voice.amplitudeEnvelope.coefficient; break;
+        case kLfoNoiseDecay:   coefficient[kNoise][lane] = voice.noiseEnvelope.coefficient; break;
+        case kLfoPreDrive:     preDrive[lane] = effective.preDrive; break;
+        case kLfoPostDrive:    postDrive[lane] = effective.postDrive; break;
+        case kLfoUntz:         envelopeShape[lane] = effective.envelopeShape; break;
+        case kLfoTune:         commonPitch[lane] = effective.commonPitch; break;
+        case kLfoVco1PitchEg:  vco1PitchEg[lane] = effective.vco1PitchEg; break;
+        case kLfoVco2PitchEg:  vco2PitchEg[lane] = effective.vco2PitchEg; break;
+        default:               break; // the click, levels, attack, pan and hit values stay with the voice
+    }
+}
+
+void FrameLanes::gatherAll (const KitVoice& voice, int lane) noexcept
+{
     coefficient[kVco1Pitch][lane] = voice.vco1PitchEnvelope.coefficient;
     coefficient[kVco2Pitch][lane] = voice.vco2PitchEnvelope.coefficient;
     coefficient[kAmplitude][lane] = voice.amplitudeEnvelope.coefficient;

@@ -51,6 +51,12 @@ struct FrameLanes
     // they were last read (all of them after a load).
     void gather (const KitVoice& voice, int lane) noexcept;
 
+private:
+    void gatherAll (const KitVoice& voice, int lane) noexcept;
+    void gatherDestination (const KitVoice& voice, int lane) noexcept;
+
+public:
+
     // The lanes whose amplitude envelope is still audible.
     std::uint32_t soundingLanes (std::uint32_t mask) const noexcept;
 
@@ -120,6 +126,7 @@ struct FrameLanes
     alignas (16) float noiseLevel[kLanes] {};
     alignas (16) float fmAmount[kLanes] {};
     std::uint32_t gatheredSerial[kLanes] {};
+    std::uint32_t gatheredDestinationSerial[kLanes] {};
     std::uint32_t gatherDue = (1u << kLanes) - 1;
 };
 

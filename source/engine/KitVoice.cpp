@@ -229,11 +229,6 @@ void KitVoice::startPulseTrain (int remaining, int interval, float nextLevel) no
     nextPulseLevel = nextLevel;
 }
 
-bool KitVoice::isSounding() const noexcept
-{
-    return amplitudeEnvelope.level > 0.0001f || pulsesRemaining > 0 || pulseActive;
-}
-
 float KitVoice::modulatedDecay (const juce::NormalisableRange<float>& range, float seconds, float modulation)
 {
     const float position = range.convertTo0to1 (std::clamp (seconds, range.start, range.end));
@@ -246,10 +241,10 @@ void KitVoice::applyLfo() noexcept
     if (! modulationStale && (base.lfoDestination == kit::kLfoOff || lfoBits == appliedLfoBits))
         return;
     appliedLfoBits = lfoBits;
-    ++modulationSerial;
 
     if (modulationStale)
     {
+        ++modulationSerial;
         modulationStale = false;
         resetModulation();
         modulateDestination();
@@ -259,6 +254,7 @@ void KitVoice::applyLfo() noexcept
 
     // Only the LFO moved: every value outside its destination still holds
     // what the base values gave it, so only the destination is recomputed.
+    ++destinationSerial;
     modulateDestination();
     commitDestination();
 }

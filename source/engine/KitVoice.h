@@ -62,7 +62,7 @@ public:
 
     // Amplitude envelope still audible, click pulses still to fire, or a
     // click pulse still running.
-    bool isSounding() const noexcept;
+    bool isSounding() const noexcept { return amplitudeEnvelope.level > 0.0001f || pulsesRemaining > 0 || pulseActive; }
 
     static float modulatedDecay (const juce::NormalisableRange<float>& range, float seconds, float modulation);
     static float renderOscillatorSample (int wave, float phase, float increment) noexcept;
@@ -226,8 +226,10 @@ private:
     // LFO output; it recomputes them when one of these has changed.
     bool modulationStale = true;
     std::uint32_t appliedLfoBits = 0;
-    // Counts the recomputations, so the bank reads the results only after one.
+    // Count the full recomputations and those of the destination alone, so
+    // the bank reads the results only after one, and only what changed.
     std::uint32_t modulationSerial = 0;
+    std::uint32_t destinationSerial = 0;
     float retrigModulationValue = 0.0f;
     float panModulationValue = 0.0f;
 
