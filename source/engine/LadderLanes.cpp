@@ -13,8 +13,6 @@ using lanes::Mask4;
 namespace
 {
 
-constexpr int kGroups = LadderLanes::kLanes / 4;
-
 // std::min (a, b) lane by lane (b only when it is strictly smaller).
 Float4 smaller (Float4 a, Float4 b) noexcept
 {
@@ -161,77 +159,67 @@ void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noe
 
 void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
 {
-    // Both groups of four are stepped together so their independent chains
-    // interleave.
-    Float4 x[kGroups], previous[kGroups], feedback[kGroups], sum[kGroups];
-    Float4 in[4][kGroups], s[4][kGroups];
-    Float4 a[kGroups], a2[kGroups], a3[kGroups], a4[kGroups], b[kGroups], kept[kGroups], loop[kGroups];
-    for (int c = 0; c < kGroups; ++c)
+    std::uint32_t broken = 0;
+    // One group of four at a time: the ladder's state and coefficients
+    // already fill the vector registers.
+    for (int o = 0; o < kLanes; o += 4)
     {
-        const int o = 4 * c;
-        x[c] = lanes::load (input + o);
-        previous[c] = lanes::load (previousInput + o);
+        const Float4 x = lanes::load (input + o);
+        const Float4 previous = lanes::load (previousInput + o);
+        Float4 in[4], s[4];
         for (int st = 0; st < 4; ++st)
         {
-            in[st][c] = lanes::load (stageInputs[st] + o);
-            s[st][c] = lanes::load (stages[st] + o);
+            in[st] = lanes::load (stageInputs[st] + o);
+            s[st] = lanes::load (stages[st] + o);
         }
-        a[c] = lanes::load (gA + o);
-        a2[c] = lanes::load (gA2 + o);
-        a3[c] = lanes::load (gA3 + o);
-        a4[c] = lanes::load (gA4 + o);
-        b[c] = lanes::load (gB + o);
-        kept[c] = lanes::load (keep + o);
-        loop[c] = lanes::load (loopGain + o);
-        feedback[c] = loop[c] * MoogLadderFilter::kInputCompensation * x[c];
-        sum[c] = lanes::broadcast (0.0f);
-    }
+        const Float4 a = lanes::load (gA + o);
+        const Float4 a2 = lanes::load (gA2 + o);
+        const Float4 a3 = lanes::load (gA3 + o);
+        const Float4 a4 = lanes::load (gA4 + o);
+        const Float4 b = lanes::load (gB + o);
+        const Float4 kept = lanes::load (keep + o);
+        const Float4 loop = lanes::load (loopGain + o);
+        const Float4 feedback = loop * MoogLadderFilter::kInputCompensation * x;
+        Float4 sum = lanes::broadcast (0.0f);
 
-    for (int j = 0; j < 4; ++j)
-    {
-        const float blend = 0.25f * static_cast<float> (j);
-        for (int c = 0; c < kGroups; ++c)
+        for (int j = 0; j < 4; ++j)
         {
-            const Float4 u = (1.0f - blend) * x[c] + blend * previous[c];
-            const Float4 t = lanes::saturate (u + feedback[c] - loop[c] * s[3][c]);
-            const Float4 carry1 = kept[c] * s[0][c] + b[c] * in[0][c];
-            const Float4 carry2 = kept[c] * s[1][c] + b[c] * in[1][c];
-            const Float4 carry3 = kept[c] * s[2][c] + b[c] * in[2][c];
-            const Float4 carry4 = kept[c] * s[3][c] + b[c] * in[3][c];
-            const Float4 stage4 = a4[c] * t + ((a3[c] * carry1 + a2[c] * carry2) + (a[c] * carry3 + carry4));
-            const Float4 stage1 = a[c] * t + carry1;
-            const Float4 stage2 = a[c] * stage1 + carry2;
-            const Float4 stage3 = a[c] * stage2 + carry3;
-            in[0][c] = t;
-            in[1][c] = stage1;
-            in[2][c] = stage2;
-            in[3][c] = stage3;
-            s[0][c] = stage1;
-            s[1][c] = stage2;
-            s[2][c] = stage3;
-            s[3][c] = stage4;
-            sum[c] += stage4;
+            const float blend = 0.25f * static_cast<float> (j);
+            const Float4 u = (1.0f - blend) * x + blend * previous;
+            const Float4 t = lanes::saturate (u + feedback - loop * s[3]);
+            const Float4 carry1 = kept * s[0] + b * in[0];
+            const Float4 carry2 = kept * s[1] + b * in[1];
+            const Float4 carry3 = kept * s[2] + b * in[2];
+            const Float4 carry4 = kept * s[3] + b * in[3];
+            const Float4 stage4 = a4 * t + ((a3 * carry1 + a2 * carry2) + (a * carry3 + carry4));
+            const Float4 stage1 = a * t + carry1;
+            const Float4 stage2 = a * stage1 + carry2;
+            const Float4 stage3 = a * stage2 + carry3;
+            in[0] = t;
+            in[1] = stage1;
+            in[2] = stage2;
+            in[3] = stage3;
+            s[0] = stage1;
+            s[1] = stage2;
+            s[2] = stage3;
+            s[3] = stage4;
+            sum += stage4;
         }
-    }
 
-    std::uint32_t broken = 0;
-    for (int c = 0; c < kGroups; ++c)
-    {
-        const int o = 4 * c;
         const Mask4 running = lanes::maskOfBits (mask, o);
         const Mask4 highPassLanes = lanes::loadMask (highPass + o);
         const Mask4 lowPass = running & ~highPassLanes;
-        const Float4 ladder = 0.25f * sum[c];
+        const Float4 ladder = 0.25f * sum;
 
         // The common group: four running low-passes keep all they computed.
         if (lanes::all (lowPass))
         {
             for (int st = 0; st < 4; ++st)
             {
-                lanes::store (stageInputs[st] + o, in[st][c]);
-                lanes::store (stages[st] + o, s[st][c]);
+                lanes::store (stageInputs[st] + o, in[st]);
+                lanes::store (stages[st] + o, s[st]);
             }
-            lanes::store (previousInput + o, x[c]);
+            lanes::store (previousInput + o, x);
             const Mask4 good = finite (ladder);
             broken |= lanes::bitsOfMask (~good, o);
             lanes::store (output + o, lanes::select (good, ladder, lanes::broadcast (0.0f)));
@@ -241,10 +229,10 @@ void LadderLanes::process (const float* input, std::uint32_t mask, float* output
         const Mask4 highPassRunning = running & highPassLanes;
         for (int st = 0; st < 4; ++st)
         {
-            lanes::store (stageInputs[st] + o, lanes::select (lowPass, in[st][c], lanes::load (stageInputs[st] + o)));
-            lanes::store (stages[st] + o, lanes::select (lowPass, s[st][c], lanes::load (stages[st] + o)));
+            lanes::store (stageInputs[st] + o, lanes::select (lowPass, in[st], lanes::load (stageInputs[st] + o)));
+            lanes::store (stages[st] + o, lanes::select (lowPass, s[st], lanes::load (stages[st] + o)));
         }
-        lanes::store (previousInput + o, lanes::select (lowPass, x[c], previous[c]));
+        lanes::store (previousInput + o, lanes::select (lowPass, x, previous));
 
         // The high-pass: a state-variable filter with damping from the
         // resonance.
@@ -252,7 +240,7 @@ void LadderLanes::process (const float* input, std::uint32_t mask, float* output
         const Float4 coefficient = lanes::load (svfCoefficient + o);
         const Float4 low = lanes::load (svfLow + o);
         const Float4 band = lanes::load (svfBand + o);
-        const Float4 high = x[c] - low - damping * band;
+        const Float4 high = x - low - damping * band;
         const Float4 nextBand = band + coefficient * high;
         const Float4 nextLow = low + coefficient * nextBand;
         lanes::store (svfBand + o, lanes::select (highPassRunning, nextBand, band));
