@@ -19,9 +19,9 @@ static_assert (kBankVoices == LadderLanes::kLanes);
 static_assert (kBankVoices % 4 == 0);
 
 // One sample's values of the bank's channels, voice v in lane v. Every lane
-// is written each sample (a voice that does not run gets zeros, which every
-// lane computation turns into finite values that are never read), so the
-// arrays are left uninitialised rather than cleared as a whole.
+// is written each sample (a voice that does not run gets finite values that
+// are never read), so the arrays are left uninitialised rather than cleared
+// as a whole.
 struct SampleLanes
 {
     alignas (16) float main[kBankVoices];
@@ -35,23 +35,28 @@ struct SampleLanes
     alignas (16) float vco2Level[kBankVoices];
     alignas (16) float preDriveControl[kBankVoices];
     alignas (16) float postDriveControl[kBankVoices];
-    alignas (16) float cutoffOffset[kBankVoices];
-    alignas (16) float resonanceOffset[kBankVoices];
-    alignas (16) float envelopeAmount[kBankVoices];
     alignas (16) float filterEnvelope[kBankVoices];
-    alignas (16) float noiseModulation[kBankVoices];
-    alignas (16) float whiteNoise[kBankVoices];
     alignas (16) float cutoff[kBankVoices];
     alignas (16) float resonance[kBankVoices];
-    alignas (16) float framePreDrive[kBankVoices];
     alignas (16) float preNormalisation[kBankVoices];
     alignas (16) float driven[kBankVoices];
     alignas (16) float filtered[kBankVoices];
     alignas (16) float tail[kBankVoices];
-    alignas (16) float postDrive[kBankVoices];
     alignas (16) float postNormalisation[kBankVoices];
     float tailGain[kBankVoices];
     float tailInput[kBankVoices];
+
+    // The frame of the voices, and what the channel takes over from it
+    // where the frame lanes hold it (lanes that do not run hold finite
+    // values there, which are never read).
+    FrameLanes::Frame frame;
+    const float* envelopeAmount;
+    const float* cutoffOffset;
+    const float* resonanceOffset;
+    const float* noiseModulation;
+    const float* framePreDrive;
+    const float* postDrive;
+    const float* whiteNoise;
 };
 
 // The voices' frames: their own parts (pulses and LFO, oscillators, noise
@@ -67,7 +72,7 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
     });
 
     const std::uint32_t sounding = frames.soundingLanes (mask);
-    FrameLanes::Frame frame;
+    auto& frame = c.frame;
     std::fill (std::begin (frame.oscillators), std::end (frame.oscillators), 0.0f);
     std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
@@ -89,21 +94,13 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
     frames.finishFrame (mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
 
-    // The values the channel takes over from the voices' frames.
-    const Float4 zero = lanes::broadcast (0.0f);
-    for (int o = 0; o < kBankVoices; o += 4)
-    {
-        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
-        const auto take = [running, zero, o] (const float* source, float* destination)
-        { lanes::store (destination + o, lanes::select (running, lanes::load (source + o), zero)); };
-        take (frames.filterEnvelopeAmount, c.envelopeAmount);
-        take (frames.cutoffOffset, c.cutoffOffset);
-        take (frames.resonanceOffset, c.resonanceOffset);
-        take (frames.noiseModulation, c.noiseModulation);
-        take (frames.preDrive, c.framePreDrive);
-        take (frames.postDrive, c.postDrive);
-        lanes::store (c.whiteNoise + o, lanes::load (frame.white + o));
-    }
+    c.envelopeAmount = frames.filterEnvelopeAmount;
+    c.cutoffOffset = frames.cutoffOffset;
+    c.resonanceOffset = frames.resonanceOffset;
+    c.noiseModulation = frames.noiseModulation;
+    c.framePreDrive = frames.preDrive;
+    c.postDrive = frames.postDrive;
+    c.whiteNoise = frame.white;
 }
 
 // The 10 ms ramps of the running channels; the drives stay within 1..10.
