@@ -31,15 +31,11 @@ void VoiceLfo::setShape (float newRate, int newWave, bool newSync, bool newRetri
     retrigger = newRetrigger;
 }
 
-double VoiceLfo::phaseIncrement() noexcept
+void VoiceLfo::updateIncrement() noexcept
 {
-    if (incrementStale)
-    {
-        incrementStale = false;
-        increment = sync ? (1.0 / divisionBeats()) * tempo / (60.0 * sampleRate)
-                         : static_cast<double> (rate) / sampleRate;
-    }
-    return increment;
+    incrementStale = false;
+    increment = sync ? (1.0 / divisionBeats()) * tempo / (60.0 * sampleRate)
+                     : static_cast<double> (rate) / sampleRate;
 }
 
 double VoiceLfo::divisionBeats() noexcept
@@ -52,41 +48,32 @@ double VoiceLfo::divisionBeats() noexcept
     return beatsPerCycle;
 }
 
-void VoiceLfo::advance (double beatPosition) noexcept
+void VoiceLfo::advanceLocked (double beatPosition) noexcept
 {
-    if (sync && ! retrigger)
+    // Locked to the song position: the same position always gives the same
+    // phase, and sample-and-hold draws once per cycle of the song, from a
+    // generator seeded by the cycle number, so a looped passage holds the
+    // same values on every pass.
+    const double position = beatPosition / divisionBeats();
+    const double cycles = std::isfinite (position) ? position : 0.0;
+    const double cycleFloor = std::floor (cycles);
+    phase = cycles - cycleFloor;
+    const auto cycle = static_cast<std::int64_t> (cycleFloor);
+    if (wave == kLfoSampleHold && (! lastCycleValid || cycle != lastCycle))
     {
-        // Locked to the song position: the same position always gives the
-        // same phase, and sample-and-hold draws once per cycle of the song,
-        // from a generator seeded by the cycle number, so a looped passage
-        // holds the same values on every pass.
-        const double position = beatPosition / divisionBeats();
-        const double cycles = std::isfinite (position) ? position : 0.0;
-        const double cycleFloor = std::floor (cycles);
-        phase = cycles - cycleFloor;
-
-        const auto cycle = static_cast<std::int64_t> (cycleFloor);
-        if (wave == kLfoSampleHold && (! lastCycleValid || cycle != lastCycle))
-        {
-            random = juce::Random (seedForCycle (cycle));
-            drawHeldValue();
-        }
-        lastCycle = cycle;
-        lastCycleValid = true;
+        random = juce::Random (seedForCycle (cycle));
+        drawHeldValue();
     }
-    else
-    {
-        phase += phaseIncrement();
-        if (phase >= 1.0)
-        {
-            phase -= std::floor (phase);
-            if (wave == kLfoSampleHold)
-                drawHeldValue();
-        }
-        lastCycleValid = false;
-    }
-
+    lastCycle = cycle;
+    lastCycleValid = true;
     refreshOutput();
+}
+
+void VoiceLfo::wrapCycle() noexcept
+{
+    phase -= std::floor (phase);
+    if (wave == kLfoSampleHold)
+        drawHeldValue();
 }
 
 void VoiceLfo::advanceBy (int samples, double lastBeatPosition) noexcept
@@ -122,18 +109,6 @@ void VoiceLfo::restart() noexcept
     if (wave == kLfoSampleHold)
         drawHeldValue();
     refreshOutput();
-}
-
-void VoiceLfo::refreshOutput() noexcept
-{
-    const auto p = static_cast<float> (phase);
-    switch (wave)
-    {
-        case kLfoTri:    value = 1.0f - 4.0f * std::abs (p - 0.5f); break;
-        case kLfoSaw:    value = 2.0f * p - 1.0f; break;
-        case kLfoSquare: value = p < 0.5f ? 1.0f : -1.0f; break;
-        default:         value = held; break;
-    }
 }
 
 } // namespace kit

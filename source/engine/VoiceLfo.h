@@ -1,7 +1,10 @@
 #pragma once
 
+#include "EnginePatch.h"
+
 #include <juce_core/juce_core.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace kit
@@ -30,8 +33,21 @@ public:
     }
     void setShape (float newRate, int newWave, bool newSync, bool newRetrigger) noexcept;
 
-    // One sample forward; beatPosition is this sample's song position in beats.
-    void advance (double beatPosition) noexcept;
+    // One sample forward; beatPosition is this sample's song position in
+    // beats. Inline: every voice takes this step on every sample.
+    void advance (double beatPosition) noexcept
+    {
+        if (sync && ! retrigger)
+        {
+            advanceLocked (beatPosition);
+            return;
+        }
+        phase += phaseIncrement();
+        if (phase >= 1.0)
+            wrapCycle();
+        lastCycleValid = false;
+        refreshOutput();
+    }
     // Many samples forward at once, ending at lastBeatPosition: the same
     // phase, held value and random sequence as that many single steps, up to
     // the rounding of one multiplication instead of a sum.
@@ -43,10 +59,28 @@ public:
     bool retriggers() const noexcept { return retrigger; }
 
 private:
-    void refreshOutput() noexcept;
+    void advanceLocked (double beatPosition) noexcept;
+    void wrapCycle() noexcept;
+    void refreshOutput() noexcept
+    {
+        const auto p = static_cast<float> (phase);
+        switch (wave)
+        {
+            case kLfoTri:    value = 1.0f - 4.0f * std::abs (p - 0.5f); break;
+            case kLfoSaw:    value = 2.0f * p - 1.0f; break;
+            case kLfoSquare: value = p < 0.5f ? 1.0f : -1.0f; break;
+            default:         value = held; break;
+        }
+    }
     void drawHeldValue() noexcept { held = 2.0f * random.nextFloat() - 1.0f; }
     double divisionBeats() noexcept;
-    double phaseIncrement() noexcept;
+    double phaseIncrement() noexcept
+    {
+        if (incrementStale)
+            updateIncrement();
+        return increment;
+    }
+    void updateIncrement() noexcept;
 
     double sampleRate = 44100.0;
     double tempo = 120.0;
