@@ -113,12 +113,8 @@ void KitVoice::loadParameters (const kit::VoiceParameters& parameters) noexcept
     lfo.setShape (base.lfoRate, base.lfoWave, base.lfoSync, base.lfoRetrigger);
 }
 
-void KitVoice::setChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept
+void KitVoice::takeChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept
 {
-    // Settled ramps hand over the same values sample after sample; the
-    // effective values derived from them are then still current.
-    if (vco1Level == base.vco1Level && vco2Level == base.vco2Level && preDrive == base.preDrive && postDrive == base.postDrive)
-        return;
     modulationStale = true;
     base.vco1Level = effective.vco1Level = vco1Level;
     base.vco2Level = effective.vco2Level = vco2Level;
@@ -235,11 +231,8 @@ float KitVoice::modulatedDecay (const juce::NormalisableRange<float>& range, flo
     return range.convertFrom0to1 (std::clamp (position + 0.5f * modulation, 0.0f, 1.0f));
 }
 
-void KitVoice::applyLfo() noexcept
+void KitVoice::recomputeModulation (std::uint32_t lfoBits) noexcept
 {
-    const auto lfoBits = std::bit_cast<std::uint32_t> (lfo.output());
-    if (! modulationStale && (base.lfoDestination == kit::kLfoOff || lfoBits == appliedLfoBits))
-        return;
     appliedLfoBits = lfoBits;
 
     if (modulationStale)

@@ -13,6 +13,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // One analog-modelled drum voice: two oscillators at 8x the sample rate (VCO1
@@ -39,7 +40,13 @@ public:
     // Loads the base values of the next (or the ringing) hit.
     void loadParameters (const kit::VoiceParameters& parameters) noexcept;
     // The voice channel's level and drive ramps override the base values.
-    void setChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;
+    // Inline: settled ramps hand over the same values sample after sample,
+    // and the effective values derived from them are then still current.
+    void setChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept
+    {
+        if (vco1Level != base.vco1Level || vco2Level != base.vco2Level || preDrive != base.preDrive || postDrive != base.postDrive)
+            takeChannelControls (vco1Level, vco2Level, preDrive, postDrive);
+    }
 
     void triggerSingle (float note, float velocity, bool accent) noexcept;
     kit::VoiceFrame processFrame() noexcept;
@@ -58,7 +65,15 @@ public:
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
     // The same as advancing sample by sample up to lastBeatPosition, for voices that are idle for a whole block.
     void advanceLfoBy (int samples, double lastBeatPosition) noexcept { lfo.advanceBy (samples, lastBeatPosition); }
-    void applyLfo() noexcept;
+    // Recomputes the effective values when the base values, the velocity or
+    // (with a destination) the LFO's output changed; inline, as most samples
+    // change none of them.
+    void applyLfo() noexcept
+    {
+        const auto lfoBits = std::bit_cast<std::uint32_t> (lfo.output());
+        if (modulationStale || (base.lfoDestination != kit::kLfoOff && lfoBits != appliedLfoBits))
+            recomputeModulation (lfoBits);
+    }
 
     // Amplitude envelope still audible, click pulses still to fire, or a
     // click pulse still running.
@@ -151,6 +166,8 @@ private:
     bool renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
     void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
                      const float* syncFraction, float* out) noexcept;
+    void takeChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;
+    void recomputeModulation (std::uint32_t lfoBits) noexcept;
     // applyLfo in parts: the values the base values give, the LFO's
     // destination on top, then the envelopes and ramps told of the result
     // (all of them, or only the destination's when nothing else moved).
