@@ -57,7 +57,28 @@ public:
     // sounding frame (oscillators, returned, then white noise, tail and
     // click into frame and click); the click of a silent one, which also
     // clears the oscillators' history and any tail.
-    void beginFrame() noexcept;
+    void beginFrame() noexcept
+    {
+        if (pulsesRemaining > 0)
+        {
+            if (pulseCountdown >= 1)
+            {
+                --pulseCountdown;
+            }
+            else
+            {
+                pulseActive = true;
+                pulsePosition = 0.0f;
+                pulseAmplitude = nextPulseLevel;
+                nextPulseLevel *= base.pulseFalloff;
+                pulseCountdown = pulseInterval - 1;
+                --pulsesRemaining;
+            }
+        }
+
+        applyLfo();
+        hitStarted = false;
+    }
     float renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept;
     float renderSilent() noexcept;
 

@@ -270,3 +270,59 @@ float KitVoice::renderTailSample() noexcept
 
     return tail.vco1Level * vco1 + tail.vco2Level * vco2;
 }
+
+float KitVoice::renderClick() noexcept
+{
+    if (! pulseActive)
+        return 0.0f;
+
+    if (effective.clickDecay != clickStepDecay)
+    {
+        clickStepDecay = effective.clickDecay;
+        clickStep = static_cast<float> (1.0 / (std::max (static_cast<double> (clickStepDecay), 0.001) * sampleRate));
+    }
+
+    pulsePosition += clickStep;
+    if (pulsePosition >= 1.0f)
+    {
+        pulsePosition = 1.0f;
+        pulseActive = false;
+    }
+
+    if (effective.clickLevel <= 0.0f)
+        return 0.0f;
+
+    const float envelope = std::exp (-10.0f * pulsePosition);
+    const float white = 2.0f * noiseRandom.nextFloat() - 1.0f;
+    const float coefficient = std::clamp (static_cast<float> (juce::MathConstants<double>::twoPi * effective.clickTune / sampleRate), 0.0f, 0.99f);
+    clickState += coefficient * (white - clickState);
+    return 2.0f * clickState * effective.clickLevel * envelope * velocity * pulseAmplitude;
+}
+
+float KitVoice::renderSilent() noexcept
+{
+    const float click = renderClick();
+    mainHistory.clear();
+    tailRemaining = 0;
+    return click;
+}
+
+// Flattened: the oscillators, VCO2 and the click are called from here on
+// every sample of every voice, and their calls would cost a tenth of the
+// voice.
+[[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
+{
+    const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
+    frame.whiteNoise = 2.0f * noiseRandom.nextFloat() - 1.0f;
+
+    if (tailRemaining > 0)
+    {
+        const int remaining = tailRemaining--;
+        frame.tail = tailHistory.decimate();
+        const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
+        frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
+    }
+
+    click = renderClick();
+    return oscillators;
+}
