@@ -138,6 +138,7 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
 
     if (! (sync && restarted))
     {
+#pragma GCC unroll 8
         for (int j = 0; j < kit::kSubSamples; ++j)
         {
             phase = wrapPhase (phase + modulatedIncrements[j]);
