@@ -16,16 +16,16 @@
 #include <bit>
 #include <cstdint>
 
-// One analog-modelled drum voice: two oscillators at 8x the sample rate (VCO1
-// with a metallic mode), noise with a colour filter, a repeatable click burst,
-// five decay envelopes plus accent and attack, and an LFO with thirty
-// destinations. It produces the pre-filter signal and the control values of
-// one sample at a time; the voice channel finishes the sample.
 namespace kit
 {
 struct FrameLanes;
 }
 
+// One analog-modelled drum voice: two oscillators at 8x the sample rate (VCO1
+// with a metallic mode), noise with a colour filter, a repeatable click burst,
+// five decay envelopes plus accent and attack, and an LFO with thirty
+// destinations. It produces the pre-filter signal and the control values of
+// one sample at a time; the voice channel finishes the sample.
 class KitVoice
 {
 public:

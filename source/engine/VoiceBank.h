@@ -15,10 +15,11 @@ namespace kit
 inline constexpr int kBankVoices = kChannelLanes;
 
 // The eight voices with their filters and channel state, rendered together
-// one output sample at a time. The channels' per-sample state lives in
-// vector lanes while the bank renders; the filter and runtime objects are
-// brought up to date when work between samples asks for them through
-// channel(), and taken back into the lanes before the next sample.
+// one output sample at a time. The per-sample state of the voices'
+// envelopes and ramps and of their channels lives in vector lanes while the
+// bank renders; the voice, filter and runtime objects are brought up to date
+// when work between samples asks for them through channel(), and taken back
+// into the lanes before the next sample.
 class VoiceBank
 {
 public:
@@ -33,9 +34,11 @@ public:
     // automation, chokes and resets.
     Channel channel (size_t v) noexcept;
 
-    // The voice alone, and the runtime's fields that never move into the
-    // lanes (the hit's bookkeeping, pan gains, hold counter, tail filter):
-    // both are always current, so reading them costs no hand-over.
+    // The voice for what the lanes never hold (its LFO, tempo and sounding
+    // test: the lanes hand the amplitude level back every sample), and the
+    // runtime's fields that never move into the lanes (the hit's
+    // bookkeeping, pan gains, hold counter, tail filter). Both cost no
+    // hand-over; anything else goes through channel().
     KitVoice& voice (size_t v) noexcept { return voices[v]; }
     const KitVoice& voice (size_t v) const noexcept { return voices[v]; }
     VoiceRuntime& hitRecord (size_t v) noexcept { return runtimes[v]; }
