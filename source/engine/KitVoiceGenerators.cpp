@@ -138,12 +138,17 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
 
     if (! (sync && restarted))
     {
+        // The phases are gathered in registers and stored as two vectors,
+        // which the shapes then load without waiting on single stores.
+        float stepped[kit::kSubSamples];
 #pragma GCC unroll 8
         for (int j = 0; j < kit::kSubSamples; ++j)
         {
             phase = wrapPhase (phase + modulatedIncrements[j]);
-            phases[j] = phase;
+            stepped[j] = phase;
         }
+        kit::lanes::store (phases, kit::lanes::Float4 { stepped[0], stepped[1], stepped[2], stepped[3] });
+        kit::lanes::store (phases + 4, kit::lanes::Float4 { stepped[4], stepped[5], stepped[6], stepped[7] });
         vco2Phase = phase;
         if (silent)
             std::fill (out, out + kit::kSubSamples, 0.0f);

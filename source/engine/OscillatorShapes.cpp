@@ -351,8 +351,11 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
         {
             current[0] = current[0] + steps[0];
             current[1] = current[1] + steps[1];
-            out[j] = value;
         }
+        // Whole vectors: the caller reads the frame as vectors, and a vector
+        // load of values stored one by one waits for the stores to retire.
+        lanes::store (out, lanes::broadcast (value));
+        lanes::store (out + 4, lanes::broadcast (value));
     }
     else
     {
