@@ -40,10 +40,10 @@ struct ChannelLanes
     alignas (16) float volumeTarget[kChannelLanes] {};
     alignas (16) float volumeCoefficient[kChannelLanes] {};
 
-    float preDriveNormalisedFor[kChannelLanes] {};
-    float preDriveNormalisation[kChannelLanes] {};
-    float postDriveNormalisedFor[kChannelLanes] {};
-    float postDriveNormalisation[kChannelLanes] {};
+    alignas (16) float preDriveNormalisedFor[kChannelLanes] {};
+    alignas (16) float preDriveNormalisation[kChannelLanes] {};
+    alignas (16) float postDriveNormalisedFor[kChannelLanes] {};
+    alignas (16) float postDriveNormalisation[kChannelLanes] {};
 
     void load (const MoogLadderFilter& filter, const VoiceRuntime& runtime, int lane) noexcept;
     void store (MoogLadderFilter& filter, VoiceRuntime& runtime, int lane) const noexcept;

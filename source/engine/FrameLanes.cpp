@@ -271,7 +271,7 @@ void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, con
 
         // Noise colour: a one-pole low-pass (colour below 0) or the white
         // noise minus it (above 0); near 0 the noise stays white.
-        const Float4 white = lanes::load (frame.white + o);
+        const Float4 white = lanes::loadSingles (frame.white + o);
         const Float4 colour = lanes::load (noiseColour + o);
         const Mask4 plain = lanes::absolute (colour) <= lanes::broadcast (0.001f);
         const Mask4 dark = colour < zero;
@@ -282,10 +282,10 @@ void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, con
         lanes::store (colourState + o, lanes::select (on, filtered, lanes::select (silent, zero, state)));
 
         const Float4 noise = lanes::load (level[kNoise] + o) * coloured * lanes::load (noiseLevel + o);
-        const Float4 click = lanes::load (frame.click + o);
+        const Float4 click = lanes::loadSingles (frame.click + o);
         const Mask4 noiseBypasses = lanes::loadMask (noiseBypass + o);
         const Mask4 clickBypasses = lanes::loadMask (clickBypass + o);
-        const Float4 main = lanes::load (frame.oscillators + o) + lanes::select (noiseBypasses, zero, noise) + lanes::select (clickBypasses, zero, click);
+        const Float4 main = lanes::loadSingles (frame.oscillators + o) + lanes::select (noiseBypasses, zero, noise) + lanes::select (clickBypasses, zero, click);
         lanes::store (out.main + o, lanes::select (on, main, zero));
         lanes::store (out.noiseBypass + o, lanes::select (on & noiseBypasses, noise, zero));
         lanes::store (out.clickBypass + o, lanes::select (active & clickBypasses, click * lanes::load (accentGain + o), zero));

@@ -51,7 +51,9 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     float direction = vco1Direction;
     // The event arrays arrive cleared; only sub-samples that reach the top
     // write to them.
-    float phases[kit::kSubSamples], directions[kit::kSubSamples];
+    alignas (16) float phases[kit::kSubSamples];
+    alignas (16) float directions[kit::kSubSamples];
+    float stepped[kit::kSubSamples], signs[kit::kSubSamples];
     bool restarted = false;
     // Between the ends the core moves by the same signed step each
     // sub-sample; only a step that leaves 0..1 needs the reflection.
@@ -74,11 +76,17 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
         {
             phase = next;
         }
-        phases[j] = phase;
-        directions[j] = direction;
+        stepped[j] = phase;
+        signs[j] = direction;
     }
     vco1Phase = phase;
     vco1Direction = direction;
+    // Stored as whole vectors, which the shapes then load without waiting on
+    // single stores.
+    kit::lanes::store (phases, kit::lanes::Float4 { stepped[0], stepped[1], stepped[2], stepped[3] });
+    kit::lanes::store (phases + 4, kit::lanes::Float4 { stepped[4], stepped[5], stepped[6], stepped[7] });
+    kit::lanes::store (directions, kit::lanes::Float4 { signs[0], signs[1], signs[2], signs[3] });
+    kit::lanes::store (directions + 4, kit::lanes::Float4 { signs[4], signs[5], signs[6], signs[7] });
 
     if (! rendered)
     {
@@ -238,15 +246,20 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
 
     const float level1 = effective.vco1Level;
     const float level2 = effective.vco2Level;
+    // The histories are written as whole vectors: the decimator reads them
+    // as vectors straight away.
     float* history = mainHistory.frame();
-    for (int j = 0; j < kit::kSubSamples; ++j)
-        history[j] = level1 * vco1[j] + level2 * vco2[j];
+    for (int j = 0; j < kit::kSubSamples; j += 4)
+        kit::lanes::store (history + j, level1 * kit::lanes::load (vco1 + j) + level2 * kit::lanes::load (vco2 + j));
 
     if (tailRemaining > 0)
     {
-        float* tailFrame = tailHistory.frame();
+        float tail[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
-            tailFrame[j] = renderTailSample();
+            tail[j] = renderTailSample();
+        float* tailFrame = tailHistory.frame();
+        kit::lanes::store (tailFrame, kit::lanes::Float4 { tail[0], tail[1], tail[2], tail[3] });
+        kit::lanes::store (tailFrame + 4, kit::lanes::Float4 { tail[4], tail[5], tail[6], tail[7] });
     }
 
     lastVco1Increment = increment1;

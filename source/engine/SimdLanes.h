@@ -28,6 +28,28 @@ inline Float4 load (const float* source) noexcept
     return v;
 }
 
+// Four floats that were just stored one at a time, read one at a time:
+// single loads take the values straight from the pending stores, where one
+// vector load over them would wait until the stores have retired.
+inline Float4 loadSingles (const float* source) noexcept
+{
+#if defined(__SSE__)
+    Float4 v;
+    for (int l = 0; l < 4; ++l)
+    {
+        float x;
+        std::memcpy (&x, source + l, sizeof (x));
+        // An empty statement the compiler must treat as changing x, so it
+        // cannot merge the four loads back into one vector load.
+        asm ("" : "+x"(x));
+        v[l] = x;
+    }
+    return v;
+#else
+    return load (source);
+#endif
+}
+
 inline void store (float* destination, Float4 v) noexcept
 {
     std::memcpy (destination, &v, sizeof (v));

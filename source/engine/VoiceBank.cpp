@@ -45,6 +45,7 @@ struct SampleLanes
     alignas (16) float postNormalisation[kBankVoices];
     float tailGain[kBankVoices];
     float tailInput[kBankVoices];
+    std::uint32_t tails;
 
     // The frame of the voices, and what the channel takes over from it
     // where the frame lanes hold it (lanes that do not run hold finite
@@ -81,6 +82,7 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
     std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
     std::fill (std::begin (c.tailGain), std::end (c.tailGain), 0.0f);
     std::fill (std::begin (c.tailInput), std::end (c.tailInput), 0.0f);
+    c.tails = 0;
     lanes::forEachBit (sounding, [&] (size_t v)
     {
         VoiceFrame generated;
@@ -88,6 +90,8 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
         frame.white[v] = generated.whiteNoise;
         c.tailInput[v] = generated.tail;
         c.tailGain[v] = generated.tailGain;
+        if (generated.tailGain > 0.0f)
+            c.tails |= 1u << v;
     });
     lanes::forEachBit (mask & ~sounding, [&] (size_t v) { frame.click[v] = voices[v].renderSilent(); });
 
@@ -133,17 +137,32 @@ void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noex
         lanes::store (state.previousPreDriveProduct + o, lanes::select (running, product, lanes::load (state.previousPreDriveProduct + o)));
         lanes::store (state.preDriveProduct + o, lanes::select (running, lanes::load (state.preTrim + o) * lanes::load (c.framePreDrive + o), product));
     }
-    std::fill (std::begin (c.preNormalisation), std::end (c.preNormalisation), 0.0f);
-    std::fill (std::begin (c.postNormalisation), std::end (c.postNormalisation), 0.0f);
-    lanes::forEachBit (mask, [&] (size_t v)
+    // 1 / tanh of each drive that bends the signal, kept with the drive it
+    // was computed for: the library tanh runs only where a drive moved.
+    const Float4 bends = lanes::broadcast (1.01f);
+    const Float4 zero = lanes::broadcast (0.0f);
+    std::uint32_t stale = 0;
+    for (int o = 0; o < kBankVoices; o += 4)
     {
-        const float product = state.preDriveProduct[v];
-        if (product > 1.01f)
-            c.preNormalisation[v] = driveNormalisation (product, state.preDriveNormalisedFor[v], state.preDriveNormalisation[v]);
-        const float post = c.postDrive[v];
-        if (post > 1.01f)
-            c.postNormalisation[v] = driveNormalisation (post, state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]);
+        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
+        const Float4 product = lanes::load (state.preDriveProduct + o);
+        const Float4 post = lanes::load (c.postDrive + o);
+        stale |= lanes::bitsOfMask (running & (product > bends) & (product != lanes::load (state.preDriveNormalisedFor + o)), o);
+        stale |= lanes::bitsOfMask (running & (post > bends) & (post != lanes::load (state.postDriveNormalisedFor + o)), o) << kBankVoices;
+    }
+    lanes::forEachBit (stale, [&] (size_t bit)
+    {
+        const size_t v = bit % kBankVoices;
+        if (bit < kBankVoices)
+            driveNormalisation (state.preDriveProduct[v], state.preDriveNormalisedFor[v], state.preDriveNormalisation[v]);
+        else
+            driveNormalisation (c.postDrive[v], state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]);
     });
+    for (int o = 0; o < kBankVoices; o += 4)
+    {
+        lanes::store (c.preNormalisation + o, lanes::select (lanes::load (state.preDriveProduct + o) > bends, lanes::load (state.preDriveNormalisation + o), zero));
+        lanes::store (c.postNormalisation + o, lanes::select (lanes::load (c.postDrive + o) > bends, lanes::load (state.postDriveNormalisation + o), zero));
+    }
 }
 
 // The cutoff each voice's filter follows this sample: the ramp, moved by the
@@ -305,10 +324,7 @@ void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
     lanes.filters.process (c.driven, activeMask, c.filtered);
 
     // The tail of a retriggered hit lasts 3 ms; it stays per voice.
-    std::uint32_t tails = 0;
-    for (int o = 0; o < kBankVoices; o += 4)
-        tails |= lanes::bitsOfMask (lanes::load (c.tailGain + o) > lanes::broadcast (0.0f), o);
-    lanes::forEachBit (activeMask & tails, [&] (size_t v)
+    lanes::forEachBit (activeMask & c.tails, [&] (size_t v)
     {
         auto& runtime = runtimes[v];
         const float tailDriven = drive (c.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
