@@ -91,14 +91,12 @@ GlueCrossovers::Split GlueCrossovers::process (float left, float right) noexcept
     lowerS4 = lanes::select (crossoverLanes, g * zB2 + zL2, lanes::broadcast (0.0f));
     const Float4 mid = allPass - zL2;
 
-    Split split;
-    for (int c = 0; c < 2; ++c)
-    {
-        split.bands[c][0] = zL2[c];
-        split.bands[c][1] = mid[c];
-        split.bands[c][2] = allPass[c + 2];
-    }
     const Float4 zero = lanes::broadcast (0.0f);
+    Split split;
+    const Float4 lowMid = __builtin_shufflevector (zL2, mid, 0, 4, 1, 5);
+    const Float4 highs = __builtin_shufflevector (allPass, zero, 2, 4, 3, 5);
+    split.bands[0] = __builtin_shufflevector (lowMid, highs, 0, 1, 4, 5);
+    split.bands[1] = __builtin_shufflevector (lowMid, highs, 2, 3, 6, 7);
     const lanes::Mask4 quiet = (halves == zero) & (__builtin_shufflevector (zL2, mid, 0, 1, 4, 5) == zero)
                                & (__builtin_shufflevector (allPass, zero, 2, 3, 4, 5) == zero);
     split.silent = lanes::all (quiet);

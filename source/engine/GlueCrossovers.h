@@ -22,7 +22,9 @@ public:
     // The three bands of one sample, band b of channel c in split[c][b].
     struct Split
     {
-        float bands[2][3];
+        // Per channel, the low, mid and high bands in lanes 0 to 2 (lane 3
+        // is 0), ready for the detectors' lanes.
+        lanes::Float4 bands[2];
         // True when both halves and all three bands came out exactly 0.
         bool silent;
     };

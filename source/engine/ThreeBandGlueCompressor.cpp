@@ -121,8 +121,8 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
     const Float4 zero = lanes::broadcast (0.0f);
     const Float4 one = lanes::broadcast (1.0f);
     const Float4 makeUp = lanes::broadcast (makeUpGain);
-    const Float4 xL = Float4 { split.bands[0][0], split.bands[0][1], split.bands[0][2], 0.0f } * makeUp;
-    const Float4 xR = channels == 2 ? Float4 { split.bands[1][0], split.bands[1][1], split.bands[1][2], 0.0f } * makeUp : zero;
+    const Float4 xL = split.bands[0] * makeUp;
+    const Float4 xR = channels == 2 ? split.bands[1] * makeUp : zero;
     const Float4 p = channels == 2 ? (xL * xL + xR * xR) * 0.5f : xL * xL;
     const Float4 powerCoefficient = lanes::load (d.powerCoefficient.data());
     const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
@@ -132,7 +132,7 @@ void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
     // knee reduce by exactly 0 and need no logarithm.
     const lanes::Mask4 underKnee = power < lanes::load (d.belowKneePower.data());
     Float4 target = zero;
-    if ((underKnee[0] & underKnee[1] & underKnee[2]) == 0)
+    if ((lanes::laneBits (underKnee) & 0x7u) != 0x7u)
     {
         const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
                               - lanes::load (d.thresholdDb.data());
