@@ -97,8 +97,8 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     float increments[kit::kSubSamples];
     std::fill (std::begin (increments), std::end (increments), increment);
     kit::oscillatorLanes (base.vco1Wave, phases, increments, out);
-    for (int j = 0; j < kit::kSubSamples; ++j)
-        out[j] *= directions[j];
+    for (int j = 0; j < kit::kSubSamples; j += 4)
+        kit::lanes::store (out + j, kit::lanes::load (out + j) * kit::lanes::load (directions + j));
     return restarted;
 }
 
