@@ -291,6 +291,13 @@ VoiceBank::Channel VoiceBank::channel (size_t v) noexcept
     return { voices[v], filters[v], runtimes[v] };
 }
 
+void VoiceBank::setVolumeTarget (size_t v, float target) noexcept
+{
+    // Both copies, whichever of them the next hand-over keeps.
+    lanes.volumeTarget[v] = target;
+    runtimes[v].volumeTarget = target;
+}
+
 void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
 {
     for (size_t v = 0; objectsAhead != 0 && v < kBankVoices; ++v)

@@ -44,6 +44,10 @@ public:
     VoiceRuntime& hitRecord (size_t v) noexcept { return runtimes[v]; }
     const VoiceRuntime& hitRecord (size_t v) const noexcept { return runtimes[v]; }
 
+    // The volume a voice's channel glides to, set where it is current: host
+    // automation sets it on every block, which must not cost a hand-over.
+    void setVolumeTarget (size_t v, float target) noexcept;
+
     // Runs the channel of every voice whose bit is set in activeMask for one
     // sample; out[v] receives voice v's sample, 0 for voices that are not
     // active. Each voice gets the same float operations as

@@ -108,7 +108,7 @@ void KitProcessor::followHostParameters (const kit::KitSnapshot& snapshot, const
     {
         auto& runtime = bank.hitRecord (static_cast<size_t> (v));
         if (! runtime.volumeDetached)
-            bank.channel (static_cast<size_t> (v)).runtime.volumeTarget = liveVolumeGain (v, hostView, snapshot);
+            bank.setVolumeTarget (static_cast<size_t> (v), liveVolumeGain (v, hostView, snapshot));
         resolveHitPan (v, snapshot);
 
         if (runtime.followsHost && snapshot.host.followsHost[v])
