@@ -81,23 +81,6 @@ void FrameLanes::store (KitVoice& voice, int lane) const noexcept
     frequencyRamp2.store (voice.vco2FrequencyRamp, lane);
 }
 
-void FrameLanes::gather (const KitVoice& voice, int lane) noexcept
-{
-    const std::uint32_t bit = 1u << lane;
-    if ((gatherDue & bit) != 0 || gatheredSerial[lane] != voice.modulationSerial)
-    {
-        gatherDue &= ~bit;
-        gatheredSerial[lane] = voice.modulationSerial;
-        gatheredDestinationSerial[lane] = voice.destinationSerial;
-        gatherAll (voice, lane);
-    }
-    else if (gatheredDestinationSerial[lane] != voice.destinationSerial)
-    {
-        gatheredDestinationSerial[lane] = voice.destinationSerial;
-        gatherDestination (voice, lane);
-    }
-}
-
 // Only the LFO's destination moved (KitVoice::modulateDestination and
 // commitDestination): the one value it changes, where the lanes hold it.
 void FrameLanes::gatherDestination (const KitVoice& voice, int lane) noexcept

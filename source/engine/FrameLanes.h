@@ -48,8 +48,24 @@ struct FrameLanes
     void load (const KitVoice& voice, int lane) noexcept;
     void store (KitVoice& voice, int lane) const noexcept;
     // The values the voice's LFO and channel controls have changed since
-    // they were last read (all of them after a load).
-    void gather (const KitVoice& voice, int lane) noexcept;
+    // they were last read (all of them after a load). Inline: most frames
+    // change nothing.
+    void gather (const KitVoice& voice, int lane) noexcept
+    {
+        const std::uint32_t bit = 1u << lane;
+        if ((gatherDue & bit) != 0 || gatheredSerial[lane] != voice.modulationSerial)
+        {
+            gatherDue &= ~bit;
+            gatheredSerial[lane] = voice.modulationSerial;
+            gatheredDestinationSerial[lane] = voice.destinationSerial;
+            gatherAll (voice, lane);
+        }
+        else if (gatheredDestinationSerial[lane] != voice.destinationSerial)
+        {
+            gatheredDestinationSerial[lane] = voice.destinationSerial;
+            gatherDestination (voice, lane);
+        }
+    }
 
 private:
     void gatherAll (const KitVoice& voice, int lane) noexcept;

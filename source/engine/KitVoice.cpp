@@ -231,7 +231,8 @@ float KitVoice::modulatedDecay (const juce::NormalisableRange<float>& range, flo
     return range.convertFrom0to1 (std::clamp (position + 0.5f * modulation, 0.0f, 1.0f));
 }
 
-void KitVoice::recomputeModulation (std::uint32_t lfoBits) noexcept
+// Flattened: with an LFO on, this runs for every voice on every sample.
+[[gnu::flatten]] void KitVoice::recomputeModulation (std::uint32_t lfoBits) noexcept
 {
     appliedLfoBits = lfoBits;
 

@@ -98,12 +98,20 @@ private:
 inline Float4 tanh (Float4 x) noexcept
 {
     const Float4 a = absolute (x);
-    const Float4 x2 = x * x;
-    const Float4 near = x * (1.0f + x2 * (-0.333333333333333f + x2 * (0.133333333333333f + x2 * (-0.0539682539682540f + x2 * (0.0218694885361552f + x2 * (-0.00886323552990220f + x2 * 0.00359212803657248f))))));
     const Float4 one = broadcast (1.0f);
+    const Mask4 small = a < broadcast (0.25f);
+    // Each branch is computed only where a lane takes it.
+    Float4 near = x;
+    if (any (small))
+    {
+        const Float4 x2 = x * x;
+        near = x * (1.0f + x2 * (-0.333333333333333f + x2 * (0.133333333333333f + x2 * (-0.0539682539682540f + x2 * (0.0218694885361552f + x2 * (-0.00886323552990220f + x2 * 0.00359212803657248f))))));
+        if (all (small))
+            return near;
+    }
     const Float4 e = exp2 (2.885390081777927f * a);
     const Float4 far = copySign (one - 2.0f / (e + one), x);
-    return select (a < broadcast (0.25f), near, select (a >= broadcast (9.0f), copySign (one, x), far));
+    return select (small, near, select (a >= broadcast (9.0f), copySign (one, x), far));
 }
 
 // The ladder's saturator: v (v^2 + 27) / (9 v^2 + 27) within +-3, +-1 beyond.
