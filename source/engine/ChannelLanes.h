@@ -12,8 +12,6 @@ namespace kit
 
 inline constexpr int kChannelLanes = LadderLanes::kLanes;
 
-using LinearRampLanes = RampLanes<RampShape::Linear>;
-
 // The per-sample state of the bank's eight voice channels, kept in vector
 // lanes from one sample to the next: the ramps, the drive products and
 // their normalisations, the last cutoff and resonance, the priming flag,

@@ -109,8 +109,8 @@ public:
     alignas (16) float smoothedFilterEnvelope[kLanes] {};
     alignas (16) float smoothedAmplitude[kLanes] {};
     alignas (16) float colourState[kLanes] {};
-    RampLanes<RampShape::Linear> pitchRamp1, pitchRamp2, fmRamp;
-    RampLanes<RampShape::Multiplicative> frequencyRamp1, frequencyRamp2;
+    LinearRampLanes pitchRamp1, pitchRamp2, fmRamp;
+    MultiplicativeRampLanes frequencyRamp1, frequencyRamp2;
 
     // Set by a hit or a load, read while rendering.
     alignas (16) float velocity[kLanes] {};

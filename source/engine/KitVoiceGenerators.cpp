@@ -41,6 +41,15 @@ bool stepTriangleCore (float& phase, float& direction, float increment, float& s
     return false;
 }
 
+// Eight sub-sample values worked out one at a time, stored as two whole
+// vectors: the shapes and the decimator read them as vectors straight away,
+// and a vector load over single stores waits for them to retire.
+void storeSubSamples (float* destination, const float* values) noexcept
+{
+    kit::lanes::store (destination, kit::lanes::Float4 { values[0], values[1], values[2], values[3] });
+    kit::lanes::store (destination + 4, kit::lanes::Float4 { values[4], values[5], values[6], values[7] });
+}
+
 } // namespace
 
 bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
@@ -81,12 +90,8 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     }
     vco1Phase = phase;
     vco1Direction = direction;
-    // Stored as whole vectors, which the shapes then load without waiting on
-    // single stores.
-    kit::lanes::store (phases, kit::lanes::Float4 { stepped[0], stepped[1], stepped[2], stepped[3] });
-    kit::lanes::store (phases + 4, kit::lanes::Float4 { stepped[4], stepped[5], stepped[6], stepped[7] });
-    kit::lanes::store (directions, kit::lanes::Float4 { signs[0], signs[1], signs[2], signs[3] });
-    kit::lanes::store (directions + 4, kit::lanes::Float4 { signs[4], signs[5], signs[6], signs[7] });
+    storeSubSamples (phases, stepped);
+    storeSubSamples (directions, signs);
 
     if (! rendered)
     {
@@ -146,8 +151,6 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
 
     if (! (sync && restarted))
     {
-        // The phases are gathered in registers and stored as two vectors,
-        // which the shapes then load without waiting on single stores.
         float stepped[kit::kSubSamples];
 #pragma GCC unroll 8
         for (int j = 0; j < kit::kSubSamples; ++j)
@@ -155,8 +158,7 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
             phase = wrapPhase (phase + modulatedIncrements[j]);
             stepped[j] = phase;
         }
-        kit::lanes::store (phases, kit::lanes::Float4 { stepped[0], stepped[1], stepped[2], stepped[3] });
-        kit::lanes::store (phases + 4, kit::lanes::Float4 { stepped[4], stepped[5], stepped[6], stepped[7] });
+        storeSubSamples (phases, stepped);
         vco2Phase = phase;
         if (silent)
             std::fill (out, out + kit::kSubSamples, 0.0f);
@@ -257,9 +259,7 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
         float tail[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
             tail[j] = renderTailSample();
-        float* tailFrame = tailHistory.frame();
-        kit::lanes::store (tailFrame, kit::lanes::Float4 { tail[0], tail[1], tail[2], tail[3] });
-        kit::lanes::store (tailFrame + 4, kit::lanes::Float4 { tail[4], tail[5], tail[6], tail[7] });
+        storeSubSamples (tailHistory.frame(), tail);
     }
 
     lastVco1Increment = increment1;

@@ -207,7 +207,7 @@ void LadderLanes::process (const float* input, std::uint32_t mask, float* output
         }
 
         const Mask4 running = lanes::maskOfBits (mask, o);
-        const Mask4 highPassLanes = lanes::loadMask (highPass + o);
+        const Mask4 highPassLanes = this->highPassLanes (o);
         const Mask4 lowPass = running & ~highPassLanes;
         const Float4 ladder = 0.25f * sum;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MoogLadderFilter.h"
+#include "SimdLanes.h"
 
 #include <cstdint>
 
@@ -35,6 +36,8 @@ struct LadderLanes
     void process (const float* input, std::uint32_t mask, float* output) noexcept;
 
     bool isHighPass (int lane) const noexcept { return highPass[lane] != 0; }
+    // The high-pass flags of lanes o..o + 3 as a mask.
+    lanes::Mask4 highPassLanes (int o) const noexcept { return lanes::loadMask (highPass + o); }
     float noiseAmount (int lane) const noexcept { return noiseInjection[lane]; }
     // The low-pass lanes that inject noise.
     std::uint32_t noisyLanes() const noexcept { return noisy; }

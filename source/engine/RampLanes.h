@@ -98,4 +98,7 @@ struct RampLanes
     }
 };
 
+using LinearRampLanes = RampLanes<RampShape::Linear>;
+using MultiplicativeRampLanes = RampLanes<RampShape::Multiplicative>;
+
 } // namespace kit

@@ -16,6 +16,7 @@ namespace
 using lanes::Float4;
 
 static_assert (kBankVoices == LadderLanes::kLanes);
+static_assert (kBankVoices == FrameLanes::kLanes);
 static_assert (kBankVoices % 4 == 0);
 
 // One sample's values of the bank's channels, voice v in lane v. Every lane
@@ -79,9 +80,8 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     frames.beginFrame (mask, sounding, frame);
 
+    // Tail inputs and gains are read only for the voices flagged in tails.
     std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
-    std::fill (std::begin (c.tailGain), std::end (c.tailGain), 0.0f);
-    std::fill (std::begin (c.tailInput), std::end (c.tailInput), 0.0f);
     c.tails = 0;
     lanes::forEachBit (sounding, [&] (size_t v)
     {
@@ -130,13 +130,6 @@ void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noex
 // for the tail) and 1 / tanh of both drives where they bend the signal.
 void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
 {
-    for (int o = 0; o < kBankVoices; o += 4)
-    {
-        const lanes::Mask4 running = lanes::maskOfBits (mask, o);
-        const Float4 product = lanes::load (state.preDriveProduct + o);
-        lanes::store (state.previousPreDriveProduct + o, lanes::select (running, product, lanes::load (state.previousPreDriveProduct + o)));
-        lanes::store (state.preDriveProduct + o, lanes::select (running, lanes::load (state.preTrim + o) * lanes::load (c.framePreDrive + o), product));
-    }
     // 1 / tanh of each drive that bends the signal, kept with the drive it
     // was computed for: the library tanh runs only where a drive moved.
     const Float4 bends = lanes::broadcast (1.01f);
@@ -145,7 +138,10 @@ void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noex
     for (int o = 0; o < kBankVoices; o += 4)
     {
         const lanes::Mask4 running = lanes::maskOfBits (mask, o);
-        const Float4 product = lanes::load (state.preDriveProduct + o);
+        const Float4 previous = lanes::load (state.preDriveProduct + o);
+        lanes::store (state.previousPreDriveProduct + o, lanes::select (running, previous, lanes::load (state.previousPreDriveProduct + o)));
+        const Float4 product = lanes::select (running, lanes::load (state.preTrim + o) * lanes::load (c.framePreDrive + o), previous);
+        lanes::store (state.preDriveProduct + o, product);
         const Float4 post = lanes::load (c.postDrive + o);
         stale |= lanes::bitsOfMask (running & (product > bends) & (product != lanes::load (state.preDriveNormalisedFor + o)), o);
         stale |= lanes::bitsOfMask (running & (post > bends) & (post != lanes::load (state.postDriveNormalisedFor + o)), o) << kBankVoices;
@@ -238,9 +234,7 @@ void updateFilters (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noe
     for (int o = 0; o < kBankVoices; o += 4)
     {
         const lanes::Mask4 running = lanes::maskOfBits (mask, o);
-        const lanes::Mask4 highPass { state.filters.isHighPass (o) ? -1 : 0, state.filters.isHighPass (o + 1) ? -1 : 0,
-                                      state.filters.isHighPass (o + 2) ? -1 : 0, state.filters.isHighPass (o + 3) ? -1 : 0 };
-        const lanes::Mask4 released = running & ((lanes::load (c.resonance + o) <= lanes::broadcast (0.9f)) | highPass);
+        const lanes::Mask4 released = running & ((lanes::load (c.resonance + o) <= lanes::broadcast (0.9f)) | state.filters.highPassLanes (o));
         lanes::storeMask (state.primed + o, lanes::loadMask (state.primed + o) & ~released);
     }
 }
