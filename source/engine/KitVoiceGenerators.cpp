@@ -2,6 +2,7 @@
 
 #include "EnginePatch.h"
 #include "LaneMath.h"
+#include "PhaseLanes.h"
 
 namespace
 {
@@ -62,15 +63,30 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     // write to them.
     alignas (16) float phases[kit::kSubSamples];
     alignas (16) float directions[kit::kSubSamples];
-    float stepped[kit::kSubSamples], signs[kit::kSubSamples];
     bool restarted = false;
     // Between the ends the core moves by the same signed step each
-    // sub-sample; only a step that leaves 0..1 needs the reflection.
-    float step = increment * direction;
-    for (int j = 0; j < kit::kSubSamples; ++j)
+    // sub-sample, so a frame that stays inside 0..1 is the start plus whole
+    // steps; only a frame that reaches an end needs the reflections, one
+    // sub-sample after the other.
+    const float step = increment * direction;
+    const auto start = kit::lanes::broadcast (phase);
+    const auto steps = kit::lanes::broadcast (step);
+    const auto low = start + steps * kit::lanes::Float4 { 1.0f, 2.0f, 3.0f, 4.0f };
+    const auto high = start + steps * kit::lanes::Float4 { 5.0f, 6.0f, 7.0f, 8.0f };
+    const auto zero = kit::lanes::broadcast (0.0f);
+    const auto one = kit::lanes::broadcast (1.0f);
+    if (kit::lanes::all ((low >= zero) & (low < one) & (high >= zero) & (high < one)))
     {
-        const float next = phase + step;
-        if (next >= 1.0f || next < 0.0f) [[unlikely]]
+        kit::lanes::store (phases, low);
+        kit::lanes::store (phases + 4, high);
+        kit::lanes::store (directions, kit::lanes::broadcast (direction));
+        kit::lanes::store (directions + 4, kit::lanes::broadcast (direction));
+        vco1Phase = high[3];
+    }
+    else
+    {
+        float stepped[kit::kSubSamples], signs[kit::kSubSamples];
+        for (int j = 0; j < kit::kSubSamples; ++j)
         {
             float fraction = 0.0f;
             if (stepTriangleCore (phase, direction, increment, fraction))
@@ -79,19 +95,14 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
                 syncFraction[j] = fraction;
                 restarted = true;
             }
-            step = increment * direction;
+            stepped[j] = phase;
+            signs[j] = direction;
         }
-        else
-        {
-            phase = next;
-        }
-        stepped[j] = phase;
-        signs[j] = direction;
+        vco1Phase = phase;
+        vco1Direction = direction;
+        storeSubSamples (phases, stepped);
+        storeSubSamples (directions, signs);
     }
-    vco1Phase = phase;
-    vco1Direction = direction;
-    storeSubSamples (phases, stepped);
-    storeSubSamples (directions, signs);
 
     if (! rendered)
     {
@@ -99,8 +110,9 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
         return restarted;
     }
 
-    float increments[kit::kSubSamples];
-    std::fill (std::begin (increments), std::end (increments), increment);
+    alignas (16) float increments[kit::kSubSamples];
+    kit::lanes::store (increments, kit::lanes::broadcast (increment));
+    kit::lanes::store (increments + 4, kit::lanes::broadcast (increment));
     kit::oscillatorLanes (base.vco1Wave, phases, increments, out);
     for (int j = 0; j < kit::kSubSamples; j += 4)
         kit::lanes::store (out + j, kit::lanes::load (out + j) * kit::lanes::load (directions + j));
@@ -115,25 +127,24 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
     const bool silent = effective.vco2Level == 0.0f;
 
     // A silent VCO2 only keeps its phase, for the moment its level comes
-    // up; without FM or a restart that is one increment eight times.
+    // up; without FM or a restart that is one step of eight increments.
     if (silent && fm == 0.0f && ! (sync && restarted))
     {
         const float increment = std::clamp (f2, -top, top) * oversampledPeriod;
         lastVco2Increment = increment;
-        float phase = vco2Phase;
-        for (int j = 0; j < kit::kSubSamples; ++j)
-            phase = wrapPhase (phase + increment);
-        vco2Phase = phase;
+        vco2Phase = kit::skipPhases (vco2Phase, increment);
         std::fill (out, out + kit::kSubSamples, 0.0f);
         return;
     }
 
     // The frequency of every sub-sample, through FM. Without FM the term
     // added to f2 is a zero, so every sub-sample has f2's increment.
-    float modulatedIncrements[kit::kSubSamples];
+    alignas (16) float modulatedIncrements[kit::kSubSamples];
     if (fm == 0.0f)
     {
-        std::fill (std::begin (modulatedIncrements), std::end (modulatedIncrements), std::clamp (f2, -top, top) * oversampledPeriod);
+        const auto increment = kit::lanes::broadcast (std::clamp (f2, -top, top) * oversampledPeriod);
+        kit::lanes::store (modulatedIncrements, increment);
+        kit::lanes::store (modulatedIncrements + 4, increment);
     }
     else
     {
@@ -145,30 +156,26 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
     }
 
     // Phases first, then all shapes in one go.
-    float phases[kit::kSubSamples];
-    float phase = vco2Phase;
+    alignas (16) float phases[kit::kSubSamples];
     lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
 
     if (! (sync && restarted))
     {
-        float stepped[kit::kSubSamples];
-#pragma GCC unroll 8
-        for (int j = 0; j < kit::kSubSamples; ++j)
-        {
-            phase = wrapPhase (phase + modulatedIncrements[j]);
-            stepped[j] = phase;
-        }
-        storeSubSamples (phases, stepped);
-        vco2Phase = phase;
+        const auto stepped = kit::advancePhases (vco2Phase, modulatedIncrements);
         if (silent)
+        {
             std::fill (out, out + kit::kSubSamples, 0.0f);
-        else
-            kit::oscillatorLanes (base.vco2Wave, phases, modulatedIncrements, out);
+            return;
+        }
+        kit::lanes::store (phases, stepped.low);
+        kit::lanes::store (phases + 4, stepped.high);
+        kit::oscillatorLanes (base.vco2Wave, phases, modulatedIncrements, out);
         return;
     }
 
     // A hard-sync restart inside a sub-sample needs a second evaluation for
     // the part before the restart; those go in their own lanes.
+    float phase = vco2Phase;
     float increments[kit::kSubSamples];
     float preSyncPhases[kit::kSubSamples] {}, preSyncIncrements[kit::kSubSamples] {};
     int preSyncLane[kit::kSubSamples];

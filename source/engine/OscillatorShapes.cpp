@@ -1,5 +1,6 @@
 #include "OscillatorShapes.h"
 
+#include "PhaseLanes.h"
 #include "SimdLanes.h"
 
 namespace kit
@@ -309,108 +310,104 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept
     return sum * (1.0f / 3.0f);
 }
 
+namespace
+{
+
+// The partials of one frame: two groups of four lanes (the last two lanes
+// silent), each partial's step and PolyBLEP width, its phase at the start
+// of the frame and where it ends up before wrapping.
+struct MetalFrame
+{
+    lanes::Float4 steps[2];
+    lanes::Float4 widths[2];
+    lanes::Float4 start[2];
+    lanes::Float4 end[2];
+};
+
+// Like advancePhases, every partial ends the frame at its start plus eight
+// whole steps, wrapped into 0..1; rendering and the silent advance share
+// this.
+MetalFrame metalFrame (const std::array<float, 6>& phases, float increment) noexcept
+{
+    const auto rate = lanes::broadcast (increment);
+    const auto zero = lanes::broadcast (0.0f);
+    const auto half = lanes::broadcast (0.5f);
+    MetalFrame frame;
+    frame.steps[0] = lanes::Float4 { kMetalPartialRatios[0], kMetalPartialRatios[1], kMetalPartialRatios[2], kMetalPartialRatios[3] } * rate;
+    frame.steps[1] = lanes::Float4 { kMetalPartialRatios[4], kMetalPartialRatios[5], 0.0f, 0.0f } * rate;
+    frame.start[0] = lanes::load (phases.data());
+    frame.start[1] = lanes::Float4 { phases[4], phases[5], 0.0f, 0.0f };
+    for (int g = 0; g < 2; ++g)
+    {
+        frame.widths[g] = lanes::minimum (lanes::select (frame.steps[g] > zero, frame.steps[g], zero), half);
+        frame.end[g] = frame.start[g] + static_cast<float> (kSubSamples) * frame.steps[g];
+    }
+    return frame;
+}
+
+// A frame whose partials all stayed clear of their edges ended inside
+// 0..1, where the wrap changes nothing; the caller that knows it skips it.
+void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame& frame, bool wrap) noexcept
+{
+    const auto low = wrap ? lanes::wrapTurns (frame.end[0]) : frame.end[0];
+    const auto high = wrap ? lanes::wrapTurns (frame.end[1]) : frame.end[1];
+    lanes::store (phases.data(), low);
+    phases[4] = high[0];
+    phases[5] = high[1];
+}
+
+} // namespace
+
 void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
-    // Lanes are the partials (two groups of four, the last two silent),
-    // stepped through the sub-samples in order, so each phase sees exactly
-    // the additions and wraps of the one-at-a-time rule.
     // The vectors are built in registers rather than through a scratch
     // array: storing lanes one by one and reloading them as a vector would
     // stall on store forwarding.
-    const auto rate = lanes::broadcast (increment);
-    const lanes::Float4 steps[2] = { lanes::Float4 { kMetalPartialRatios[0], kMetalPartialRatios[1], kMetalPartialRatios[2], kMetalPartialRatios[3] } * rate,
-                                     lanes::Float4 { kMetalPartialRatios[4], kMetalPartialRatios[5], 0.0f, 0.0f } * rate };
+    const MetalFrame frame = metalFrame (phases, increment);
     const auto zero = lanes::broadcast (0.0f);
     const auto one = lanes::broadcast (1.0f);
     const auto half = lanes::broadcast (0.5f);
-    const lanes::Float4 width[2] = { lanes::minimum (lanes::select (steps[0] > zero, steps[0], zero), half),
-                                     lanes::minimum (lanes::select (steps[1] > zero, steps[1], zero), half) };
-    lanes::Float4 current[2] = { lanes::load (phases.data()), lanes::Float4 { phases[4], phases[5], 0.0f, 0.0f } };
 
-    // Most frames no partial passes an edge: every correction is then exactly
-    // 0, which holds when the stretch a partial covers (8 increments, plus a
-    // margin for the rounding of the running sum) stays more than dt away
-    // from 0, 0.5 and 1. The frame is then one constant.
+    // A partial whose stretch over the frame (eight steps, plus a margin for
+    // rounding) stays more than its width away from 0, 0.5 and 1 has
+    // corrections of exactly 0 and holds its sign: most partials in most
+    // frames. Only the others are worked out sub-sample by sub-sample.
     const auto margin = lanes::broadcast (1.0e-6f);
-    lanes::Mask4 clear[2];
+    std::uint32_t clear = 0;
+    float constant = 0.0f;
     for (int g = 0; g < 2; ++g)
     {
-        const auto low = current[g] - width[g] - margin;
-        const auto high = current[g] + lanes::broadcast (8.0f) * steps[g] + width[g] + margin;
-        clear[g] = (low > zero) & ((low > half) | (high < half)) & (high < one);
-    }
-    // Lanes 6 and 7 are padding and do not count.
-    const bool quiet = lanes::all (clear[0]) && (lanes::laneBits (clear[1]) & 0x3u) == 0x3u;
-
-    if (quiet)
-    {
-        const auto naive0 = lanes::select (current[0] < half, one, -one);
-        const auto naive1 = lanes::select (current[1] < half, one, -one);
-        const float value = (naive0[0] + naive0[1] + naive0[2] + naive0[3] + naive1[0] + naive1[1]) * (1.0f / 3.0f);
-        for (int j = 0; j < kSubSamples; ++j)
-        {
-            current[0] = current[0] + steps[0];
-            current[1] = current[1] + steps[1];
-        }
-        // Whole vectors: the caller reads the frame as vectors, and a vector
-        // load of values stored one by one waits for the stores to retire.
-        lanes::store (out, lanes::broadcast (value));
-        lanes::store (out + 4, lanes::broadcast (value));
-    }
-    else
-    {
-        // rows[g][j]: the partials of group g at sub-sample j, stepped in
-        // order so each phase sees exactly the one-at-a-time additions.
-        lanes::Float4 rows[2][kSubSamples];
-        for (int j = 0; j < kSubSamples; ++j)
-            for (int g = 0; g < 2; ++g)
-            {
-                const auto advanced = current[g] + steps[g];
-                current[g] = lanes::select (advanced >= one, advanced - one, advanced);
-                rows[g][j] = current[g];
-            }
-        // Transposed in blocks of four, rows[g][4 b + i] holds partial
-        // 4 g + i at sub-samples 4 b to 4 b + 3. A partial that stays clear
-        // of its edges over the frame has corrections of exactly 0, so its
-        // square is the plain sign; only the others pay for the corrections.
-        for (int g = 0; g < 2; ++g)
-            for (int b = 0; b < kSubSamples; b += 4)
-                lanes::transpose (rows[g][b], rows[g][b + 1], rows[g][b + 2], rows[g][b + 3]);
-        for (int b = 0; b < kSubSamples; b += 4)
-        {
-            lanes::Float4 sum {};
-            for (int k = 0; k < 6; ++k)
-            {
-                const int g = k / 4;
-                const int i = k % 4;
-                const auto phase = rows[g][b + i];
-                const auto square = clear[g][i] != 0
-                                        ? lanes::select (phase < half, one, -one)
-                                        : lanes::polyBlepSquare (phase, lanes::broadcast (width[g][i]), lanes::broadcast (1.0f / width[g][i]));
-                // The partials are summed in their usual order.
-                sum = k == 0 ? square : sum + square;
-            }
-            lanes::store (out + b, sum * (1.0f / 3.0f));
-        }
+        const auto low = frame.start[g] - frame.widths[g] - margin;
+        const auto high = frame.end[g] + frame.widths[g] + margin;
+        const lanes::Mask4 clearLanes = (low > zero) & ((low > half) | (high < half)) & (high < one);
+        clear |= lanes::bitsOfMask (clearLanes, 4 * g);
+        const auto sign = lanes::select (clearLanes, lanes::select (frame.start[g] < half, one, -one), zero);
+        constant += g == 0 ? sign[0] + sign[1] + sign[2] + sign[3] : sign[0] + sign[1];
     }
 
-    lanes::store (phases.data(), current[0]);
-    phases[4] = current[1][0];
-    phases[5] = current[1][1];
+    lanes::Float4 low = lanes::broadcast (constant);
+    lanes::Float4 high = low;
+    lanes::forEachBit (~clear & 0x3fu, [&] (size_t bit)
+    {
+        const size_t g = bit / 4, k = bit % 4;
+        float phase = frame.start[g][k];
+        const float step = frame.steps[g][k];
+        const auto width = lanes::broadcast (frame.widths[g][k]);
+        const auto inverseWidth = lanes::broadcast (1.0f / frame.widths[g][k]);
+        const auto phases = advancePhases (phase, step);
+        low = low + lanes::polyBlepSquare (phases.low, width, inverseWidth);
+        high = high + lanes::polyBlepSquare (phases.high, width, inverseWidth);
+    });
+    // Whole vectors: the caller reads the frame as vectors, and a vector
+    // load of values stored one by one waits for the stores to retire.
+    lanes::store (out, low * (1.0f / 3.0f));
+    lanes::store (out + 4, high * (1.0f / 3.0f));
+    storeMetalPhases (phases, frame, (clear & 0x3fu) != 0x3fu);
 }
 
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
 {
-    for (size_t k = 0; k < phases.size(); ++k)
-    {
-        const float inc = kMetalPartialRatios[k] * increment;
-        for (int j = 0; j < kSubSamples; ++j)
-        {
-            phases[k] += inc;
-            if (phases[k] >= 1.0f)
-                phases[k] -= 1.0f;
-        }
-    }
+    storeMetalPhases (phases, metalFrame (phases, increment), true);
 }
 
 } // namespace kit

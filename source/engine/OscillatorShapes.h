@@ -111,11 +111,14 @@ void oscillatorLanes (int wave, const float* phases, const float* increments, fl
 // ratio x increment and returns the sum of their band-limited squares / 3.
 float metalSample (std::array<float, 6>& phases, float increment) noexcept;
 
-// metalSample for kSubSamples consecutive sub-samples at one increment.
+// metalSample for kSubSamples consecutive sub-samples at one increment,
+// each partial's phase taken as its start plus whole increments (as
+// advancePhases does) rather than as a running sum.
 void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept;
 
 // Advances the six partial phases over kSubSamples sub-samples without
-// rendering, so a silent metal oscillator stays phase-continuous.
+// rendering, exactly as metalLanes leaves them, so a silent metal
+// oscillator stays phase-continuous.
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept;
 
 } // namespace kit

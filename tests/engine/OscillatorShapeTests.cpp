@@ -7,6 +7,7 @@
 #include "KitVoice.h"
 #include "EnginePatch.h"
 #include "OscillatorShapes.h"
+#include "PhaseLanes.h"
 
 #include <gtest/gtest.h>
 
@@ -235,17 +236,21 @@ TEST (OscillatorShapes, SquareAndSineLanesMatchDirectFormulas)
     EXPECT_LT (worstSine, 2.4e-7);
 }
 
-TEST (OscillatorShapes, MetalFrameMatchesSubSampleByStep)
+TEST (OscillatorShapes, MetalFrameMatchesTheDirectPartialSum)
 {
     std::mt19937 rng (5);
     std::uniform_real_distribution<float> phase (0.0f, 1.0f);
     std::uniform_real_distribution<float> increment (0.0f, 0.26f);
     for (int i = 0; i < 5000; ++i)
     {
-        std::array<float, 6> framePhases, stepPhases, advancedPhases;
+        std::array<float, 6> framePhases, advancedPhases;
         for (auto& p : framePhases)
             p = phase (rng);
-        stepPhases = advancedPhases = framePhases;
+        // A partial parked on an edge, where the corrections start.
+        if (i % 7 == 0)
+            framePhases[static_cast<size_t> (i % 6)] = i % 2 == 0 ? 0.5f : 0.0f;
+        const auto start = framePhases;
+        advancedPhases = framePhases;
         // Small increments mostly leave every partial clear of its edges for
         // a whole frame (the constant path), large ones cross edges.
         const float inc = i % 10 == 0 ? 0.0f : increment (rng) * (i % 2 == 0 ? 1.0f / 64.0f : 1.0f);
@@ -254,10 +259,79 @@ TEST (OscillatorShapes, MetalFrameMatchesSubSampleByStep)
         kit::metalLanes (framePhases, inc, frame);
         kit::advanceMetalPhases (advancedPhases, inc);
         for (int j = 0; j < kit::kSubSamples; ++j)
-            ASSERT_NEAR (frame[j], KitVoice::renderMetalSample (stepPhases, inc), 1.0e-6f);
+        {
+            // Each partial (j + 1) increments past its start, wrapped into
+            // 0..1, and its band-limited square taken directly.
+            double sum = 0.0;
+            for (size_t k = 0; k < start.size(); ++k)
+            {
+                const float step = kit::kMetalPartialRatios[k] * inc;
+                float p = start[k] + step * static_cast<float> (j + 1);
+                p -= std::floor (p);
+                sum += directSquare (p, std::min (step, 0.5f));
+            }
+            ASSERT_NEAR (frame[j], sum / 3.0, 1.0e-6) << i << " sub-sample " << j;
+        }
 
-        // The silent path keeps the partials exactly where rendering leaves them.
-        EXPECT_EQ (framePhases, stepPhases);
-        EXPECT_EQ (advancedPhases, stepPhases);
+        // The silent path keeps the partials exactly where rendering leaves
+        // them, and both land where the last sub-sample was.
+        EXPECT_EQ (advancedPhases, framePhases);
+        for (size_t k = 0; k < start.size(); ++k)
+        {
+            const float last = start[k] + kit::kMetalPartialRatios[k] * inc * 8.0f;
+            EXPECT_EQ (framePhases[k], last - std::floor (last));
+        }
+    }
+}
+
+// The frame phases against the exact running sum, in double, over runs of
+// many frames: steady increments up and down (small ones, where a running
+// float sum drifts furthest, and the largest the oscillators reach) and
+// increments that change every sub-sample, as FM makes them.
+TEST (OscillatorShapes, FramePhasesFollowTheExactRunningSum)
+{
+    struct Case
+    {
+        const char* name;
+        float increment;
+        float modulation;
+    };
+    const Case cases[] = {
+        { "slow", 52.0f / 384000.0f, 0.0f },     { "slow downwards", -52.0f / 384000.0f, 0.0f },
+        { "mid", 0.0173f, 0.0f },                { "highest", 0.5f, 0.0f },
+        { "lowest", -0.5f, 0.0f },               { "modulated", 0.01f, 0.02f },
+        { "modulated through zero", 0.0f, 0.3f }, { "still", 0.0f, 0.0f },
+    };
+    std::mt19937 rng (6);
+    std::uniform_real_distribution<float> wobble (-1.0f, 1.0f);
+    for (const auto& c : cases)
+    {
+        float phase = 0.37f, skipped = 0.37f;
+        double exact = 0.37;
+        double worst = 0.0;
+        for (int frame = 0; frame < 12000; ++frame)
+        {
+            alignas (16) float increments[kit::kSubSamples];
+            for (auto& increment : increments)
+                increment = c.modulation == 0.0f ? c.increment : c.increment + c.modulation * wobble (rng);
+            const auto phases = c.modulation == 0.0f ? kit::advancePhases (phase, c.increment) : kit::advancePhases (phase, increments);
+            if (c.modulation == 0.0f)
+                skipped = kit::skipPhases (skipped, c.increment);
+            for (int j = 0; j < kit::kSubSamples; ++j)
+            {
+                exact += increments[j];
+                const float value = j < 4 ? phases.low[j] : phases.high[j - 4];
+                ASSERT_GE (value, 0.0f) << c.name;
+                ASSERT_LT (value, 1.0f) << c.name;
+                const double error = std::abs (value - (exact - std::floor (exact)));
+                worst = std::max (worst, std::min (error, 1.0 - error));
+            }
+            // A silent oscillator lands where a sounding one would.
+            if (c.modulation == 0.0f)
+                ASSERT_EQ (skipped, phase) << c.name;
+        }
+        // A float phase stepped one increment at a time drifts by about
+        // 4e-4 of a cycle over these frames at the slow increment.
+        EXPECT_LT (worst, 1.0e-4) << c.name;
     }
 }
