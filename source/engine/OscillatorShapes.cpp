@@ -50,7 +50,9 @@ lanes::Float4 choose (lanes::Mask4 mask, lanes::Float4 a, lanes::Float4 b) noexc
 // tabulated once, value and slope per point, both from the exact harmonic
 // sum in double precision; cubic Hermite interpolation between the points
 // errs by at most h^4 max|f^(4)| / 384, about 1e-8 here for 1024 points,
-// well under float resolution.
+// well under float resolution. Each segment keeps its Hermite cubic as the
+// coefficients of its powers of the fraction, worked out in double, so a
+// lookup is three multiply-adds.
 class FullTriangleTable
 {
 public:
@@ -69,22 +71,26 @@ public:
                 value += harmonicWeight (j) * std::sin (k * theta);
                 slope += harmonicWeight (j) * 2.0 * 3.14159265358979323846 * k * std::cos (k * theta);
             }
-            values[static_cast<size_t> (i)] = value;
-            slopes[static_cast<size_t> (i)] = slope;
+            values[static_cast<size_t> (i)] = kTriangleScale * value;
+            slopes[static_cast<size_t> (i)] = kTriangleScale * slope / kPoints;
         }
         for (size_t i = 0; i < kPoints; ++i)
-            segments[i] = { static_cast<float> (kTriangleScale * values[i]), static_cast<float> (kTriangleScale * slopes[i] / kPoints),
-                            static_cast<float> (kTriangleScale * values[i + 1]), static_cast<float> (kTriangleScale * slopes[i + 1] / kPoints) };
+        {
+            const double v0 = values[i], s0 = slopes[i], v1 = values[i + 1], s1 = slopes[i + 1];
+            segments[i] = { static_cast<float> (v0), static_cast<float> (s0), static_cast<float> (3.0 * (v1 - v0) - 2.0 * s0 - s1),
+                            static_cast<float> (2.0 * (v0 - v1) + s0 + s1) };
+        }
     }
 
-    // Value and slope (per table step) at both ends of segment i, 0 <= i <
-    // kPoints, side by side so one vector load fetches a whole segment.
+    // The cubic of segment i, 0 <= i < kPoints, in the fraction t:
+    // c0 + t (c1 + t (c2 + t c3)). The four sit side by side so one vector
+    // load fetches a whole segment.
     struct alignas (16) Segment
     {
-        float value0;
-        float slope0;
-        float value1;
-        float slope1;
+        float c0;
+        float c1;
+        float c2;
+        float c3;
     };
     const Segment& operator[] (int i) const noexcept { return segments[static_cast<size_t> (i)]; }
 
@@ -96,14 +102,9 @@ private:
 const FullTriangleTable kFullTriangle;
 
 template <typename T>
-T hermite (T t, T value0, T slope0, T value1, T slope1) noexcept
+T segmentCubic (T t, T c0, T c1, T c2, T c3) noexcept
 {
-    const T t2 = t * t;
-    const T t3 = t2 * t;
-    const T two = splat<T> (2.0f);
-    const T three = splat<T> (3.0f);
-    return (two * t3 - three * t2 + splat<T> (1.0f)) * value0 + (t3 - two * t2 + t) * slope0
-         + (three * t2 - two * t3) * value1 + (t3 - t2) * slope1;
+    return c0 + t * (c1 + t * (c2 + t * c3));
 }
 
 // Table position of a phase in 0..1: point index and fraction.
@@ -199,12 +200,12 @@ void triangleLanes (const float* phases, const float* increments, float* out) no
             const lanes::Mask4 beyond = truncated > lastIndex;
             const auto index = (truncated & ~beyond) | (lastIndex & beyond);
             const auto fraction = position - __builtin_convertvector (index, lanes::Float4);
-            auto value0 = lanes::load (&kFullTriangle[index[0]].value0);
-            auto slope0 = lanes::load (&kFullTriangle[index[1]].value0);
-            auto value1 = lanes::load (&kFullTriangle[index[2]].value0);
-            auto slope1 = lanes::load (&kFullTriangle[index[3]].value0);
-            lanes::transpose (value0, slope0, value1, slope1);
-            lanes::store (out + l, hermite (fraction, value0, slope0, value1, slope1));
+            auto c0 = lanes::load (&kFullTriangle[index[0]].c0);
+            auto c1 = lanes::load (&kFullTriangle[index[1]].c0);
+            auto c2 = lanes::load (&kFullTriangle[index[2]].c0);
+            auto c3 = lanes::load (&kFullTriangle[index[3]].c0);
+            lanes::transpose (c0, c1, c2, c3);
+            lanes::store (out + l, segmentCubic (fraction, c0, c1, c2, c3));
         }
         return;
     }
@@ -246,7 +247,7 @@ float triangleFast (float phase, float increment) noexcept
         float fraction = 0.0f;
         const int index = tablePoint (phase, fraction);
         const auto& segment = kFullTriangle[index];
-        return hermite (fraction, segment.value0, segment.slope0, segment.value1, segment.slope1);
+        return segmentCubic (fraction, segment.c0, segment.c1, segment.c2, segment.c3);
     }
     return triangleRotation (sinTurns (phase), cosTurns (phase), static_cast<float> ((harmonics + 1) / 2),
                              static_cast<float> (harmonics / 2), (harmonics + 1) / 2);
