@@ -255,18 +255,18 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
 
     const float level1 = effective.vco1Level;
     const float level2 = effective.vco2Level;
-    // The histories are written as whole vectors: the decimator reads them
-    // as vectors straight away.
-    float* history = mainHistory.frame();
-    for (int j = 0; j < kit::kSubSamples; j += 4)
-        kit::lanes::store (history + j, level1 * kit::lanes::load (vco1 + j) + level2 * kit::lanes::load (vco2 + j));
+    // The histories take whole vectors: the decimator reads them as
+    // vectors straight away.
+    const float output = mainHistory.push (level1 * kit::lanes::load (vco1) + level2 * kit::lanes::load (vco2),
+                                           level1 * kit::lanes::load (vco1 + 4) + level2 * kit::lanes::load (vco2 + 4));
 
     if (tailRemaining > 0)
     {
         float tail[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
             tail[j] = renderTailSample();
-        storeSubSamples (tailHistory.frame(), tail);
+        frame.tail = tailHistory.push (kit::lanes::Float4 { tail[0], tail[1], tail[2], tail[3] },
+                                       kit::lanes::Float4 { tail[4], tail[5], tail[6], tail[7] });
     }
 
     lastVco1Increment = increment1;
@@ -277,7 +277,7 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
     frame.lastVco1 = vco1[kit::kSubSamples - 1];
     frame.lastVco2 = vco2[kit::kSubSamples - 1];
 
-    return mainHistory.decimate();
+    return output;
 }
 
 float KitVoice::renderTailSample() noexcept
@@ -343,8 +343,8 @@ float KitVoice::renderSilent() noexcept
 
     if (tailRemaining > 0)
     {
+        // The oscillators left the tail's decimated sample in the frame.
         const int remaining = tailRemaining--;
-        frame.tail = tailHistory.decimate();
         const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
         frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OscillatorShapes.h"
+#include "SimdLanes.h"
 
 #include <array>
 
@@ -19,22 +20,52 @@ inline constexpr std::array<float, 31> kOscDecimatorTaps {
     -0.00619148463f, -0.00444074487f, -0.00270225806f, -0.00144397910f, -0.000647960405f
 };
 
+// The taps padded to 32 with a leading zero, so the sum splits into four
+// blocks of eight that vectorise.
+inline constexpr std::array<float, 32> kPaddedDecimatorTaps = []
+{
+    std::array<float, 32> taps {};
+    for (size_t i = 0; i < kOscDecimatorTaps.size(); ++i)
+        taps[i + 1] = kOscDecimatorTaps[i];
+    return taps;
+}();
+
 // History of the 8x oscillator signal for the decimator: the last four
 // frames of sub-samples, which is the 31-tap window plus one. The frames sit
 // in a ring of four slots that is stored twice over, one copy behind the
 // other, so the window always reads one contiguous block without moving the
-// history each frame.
+// history each frame. Inline: every sounding voice pushes and decimates a
+// frame on every sample.
 class OscHistory
 {
 public:
     static constexpr int kFrames = 4;
 
-    // Where the caller writes the newest frame of sub-samples.
-    float* frame() noexcept { return samples.data() + kSubSamples * slot; }
+    // Writes the newest frame of sub-samples (0..3 and 4..7) into both
+    // copies of its slot and returns the decimated output sample for it;
+    // then makes room for the next frame.
+    float push (lanes::Float4 low, lanes::Float4 high) noexcept
+    {
+        float* newest = samples.data() + kSubSamples * slot;
+        lanes::store (newest, low);
+        lanes::store (newest + 4, high);
+        lanes::store (newest + kFrames * kSubSamples, low);
+        lanes::store (newest + kFrames * kSubSamples + 4, high);
+        slot = slot == kFrames - 1 ? 0 : slot + 1;
 
-    // The decimated output sample for the frame just written; then makes
-    // room for the next frame.
-    float decimate() noexcept;
+        // The oldest frame starts at the next slot; the newest is the copy
+        // of this one. Eight running sums, sum l over taps l, l + 8, l + 16,
+        // l + 24, kept as two vectors, then added pairwise in a fixed order.
+        const float* window = samples.data() + kSubSamples * slot;
+        lanes::Float4 sumLow {}, sumHigh {};
+        for (int block = 0; block < 32; block += 8)
+        {
+            sumLow += lanes::load (kPaddedDecimatorTaps.data() + block) * lanes::load (window + block);
+            sumHigh += lanes::load (kPaddedDecimatorTaps.data() + block + 4) * lanes::load (window + block + 4);
+        }
+        const lanes::Float4 pairs = sumLow + sumHigh;
+        return (pairs[0] + pairs[1]) + (pairs[2] + pairs[3]);
+    }
 
     void clear() noexcept
     {
