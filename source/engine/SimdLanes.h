@@ -16,6 +16,10 @@ namespace kit::lanes
 using Float4 = float __attribute__ ((vector_size (16)));
 using Mask4 = std::int32_t __attribute__ ((vector_size (16)));
 
+// A Float4 that may sit at any float's address and alias any float: loads
+// and stores through it are single unaligned vector moves.
+using UnalignedFloat4 = float __attribute__ ((vector_size (16), aligned (4), may_alias));
+
 inline Float4 broadcast (float x) noexcept
 {
     return Float4 { x, x, x, x };
@@ -23,9 +27,7 @@ inline Float4 broadcast (float x) noexcept
 
 inline Float4 load (const float* source) noexcept
 {
-    Float4 v;
-    std::memcpy (&v, source, sizeof (v));
-    return v;
+    return *reinterpret_cast<const UnalignedFloat4*> (source);
 }
 
 // Four floats that were just stored one at a time, read one at a time:
@@ -52,7 +54,7 @@ inline Float4 loadSingles (const float* source) noexcept
 
 inline void store (float* destination, Float4 v) noexcept
 {
-    std::memcpy (destination, &v, sizeof (v));
+    *reinterpret_cast<UnalignedFloat4*> (destination) = v;
 }
 
 inline Mask4 loadMask (const std::int32_t* source) noexcept
