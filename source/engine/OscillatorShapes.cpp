@@ -3,6 +3,8 @@
 #include "PhaseLanes.h"
 #include "SimdLanes.h"
 
+#include <bit>
+
 namespace kit
 {
 namespace
@@ -346,6 +348,15 @@ MetalFrame metalFrame (const std::array<float, 6>& phases, float increment) noex
     return frame;
 }
 
+// The number of set bits of every six-bit pattern, as floats.
+constexpr std::array<float, 64> kSixBitCounts = []
+{
+    std::array<float, 64> counts {};
+    for (unsigned bits = 0; bits < 64; ++bits)
+        counts[bits] = static_cast<float> (std::popcount (bits));
+    return counts;
+}();
+
 // A frame whose partials all stayed clear of their edges ended inside
 // 0..1, where the wrap changes nothing; the caller that knows it skips it.
 void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame& frame, bool wrap) noexcept
@@ -374,17 +385,18 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
     // corrections of exactly 0 and holds its sign: most partials in most
     // frames. Only the others are worked out sub-sample by sub-sample.
     const auto margin = lanes::broadcast (1.0e-6f);
-    std::uint32_t clear = 0;
-    float constant = 0.0f;
+    std::uint32_t clear = 0, firstHalf = 0;
     for (int g = 0; g < 2; ++g)
     {
         const auto low = frame.start[g] - frame.widths[g] - margin;
         const auto high = frame.end[g] + frame.widths[g] + margin;
-        const lanes::Mask4 clearLanes = (low > zero) & ((low > half) | (high < half)) & (high < one);
-        clear |= lanes::bitsOfMask (clearLanes, 4 * g);
-        const auto sign = lanes::select (clearLanes, lanes::select (frame.start[g] < half, one, -one), zero);
-        constant += g == 0 ? sign[0] + sign[1] + sign[2] + sign[3] : sign[0] + sign[1];
+        clear |= lanes::bitsOfMask ((low > zero) & ((low > half) | (high < half)) & (high < one), 4 * g);
+        firstHalf |= lanes::bitsOfMask (frame.start[g] < half, 4 * g);
     }
+    // The clear partials' squares: +1 in the first half of the cycle, -1 in
+    // the second, summed by counting.
+    clear &= 0x3fu;
+    const float constant = kSixBitCounts[clear & firstHalf] - kSixBitCounts[clear & ~firstHalf];
 
     lanes::Float4 low = lanes::broadcast (constant);
     lanes::Float4 high = low;
@@ -403,7 +415,7 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
     // load of values stored one by one waits for the stores to retire.
     lanes::store (out, low * (1.0f / 3.0f));
     lanes::store (out + 4, high * (1.0f / 3.0f));
-    storeMetalPhases (phases, frame, (clear & 0x3fu) != 0x3fu);
+    storeMetalPhases (phases, frame, clear != 0x3fu);
 }
 
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
