@@ -40,23 +40,27 @@ class OscHistory
 {
 public:
     static constexpr int kFrames = 4;
+    static_assert ((kFrames & (kFrames - 1)) == 0, "the ring wraps by masking");
 
     // Writes the newest frame of sub-samples (0..3 and 4..7) into both
     // copies of its slot and returns the decimated output sample for it;
     // then makes room for the next frame.
     float push (lanes::Float4 low, lanes::Float4 high) noexcept
     {
-        float* newest = samples.data() + kSubSamples * slot;
+        // The slot is read once: the vector stores below may alias it.
+        const int current = slot;
+        const int next = (current + 1) & (kFrames - 1);
+        slot = next;
+        float* newest = samples.data() + kSubSamples * current;
         lanes::store (newest, low);
         lanes::store (newest + 4, high);
         lanes::store (newest + kFrames * kSubSamples, low);
         lanes::store (newest + kFrames * kSubSamples + 4, high);
-        slot = slot == kFrames - 1 ? 0 : slot + 1;
 
         // The oldest frame starts at the next slot; the newest is the copy
         // of this one. Eight running sums, sum l over taps l, l + 8, l + 16,
         // l + 24, kept as two vectors, then added pairwise in a fixed order.
-        const float* window = samples.data() + kSubSamples * slot;
+        const float* window = samples.data() + kSubSamples * next;
         lanes::Float4 sumLow {}, sumHigh {};
         for (int block = 0; block < 32; block += 8)
         {
