@@ -146,7 +146,7 @@ std::uint32_t FrameLanes::soundingLanes (std::uint32_t mask) const noexcept
     return sounding;
 }
 
-void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+KIT_LANE_CLONES void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
 {
     // The FM ramp's target follows the LFO's effective amount on every
     // running voice, as the voice's applyLfo keeps it.
@@ -243,7 +243,7 @@ void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Fram
     }
 }
 
-void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+KIT_LANE_CLONES void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
 {
     const Float4 zero = lanes::broadcast (0.0f);
     for (int o = 0; o < kLanes; o += 4)

@@ -46,7 +46,7 @@ void GlueCrossovers::snapToZero() noexcept
         *state = snapped (*state);
 }
 
-GlueCrossovers::Split GlueCrossovers::process (float left, float right) noexcept
+KIT_LANE_CLONES GlueCrossovers::Split GlueCrossovers::process (float left, float right) noexcept
 {
     const Float4 input { left, right, 0.0f, 0.0f };
 

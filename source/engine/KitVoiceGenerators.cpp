@@ -336,7 +336,7 @@ float KitVoice::renderSilent() noexcept
 // Flattened: the oscillators, VCO2 and the click are called from here on
 // every sample of every voice, and their calls would cost a tenth of the
 // voice.
-[[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
+KIT_LANE_CLONES [[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
 {
     const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
     frame.whiteNoise = 2.0f * noiseRandom.nextFloat() - 1.0f;

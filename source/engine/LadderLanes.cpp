@@ -116,7 +116,7 @@ void LadderLanes::updateLadderGains() noexcept
     }
 }
 
-void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
+KIT_LANE_CLONES void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
 {
     for (int o = 0; o < kLanes; o += 4)
     {
@@ -139,7 +139,7 @@ void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
     updateLadderGains();
 }
 
-void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noexcept
+KIT_LANE_CLONES void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noexcept
 {
     for (int o = 0; o < kLanes; o += 4)
     {
@@ -157,7 +157,7 @@ void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noe
     updateLadderGains();
 }
 
-void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
+KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
 {
     std::uint32_t broken = 0;
     // One group of four at a time: the ladder's state and coefficients

@@ -272,7 +272,7 @@ float oscillatorSample (int wave, float phase, float increment) noexcept
     }
 }
 
-void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept
+KIT_LANE_CLONES void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept
 {
     switch (wave)
     {
@@ -370,7 +370,7 @@ void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame& frame, bo
 
 } // namespace
 
-void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
+KIT_LANE_CLONES void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
     // The vectors are built in registers rather than through a scratch
     // array: storing lanes one by one and reloading them as a vector would
@@ -418,7 +418,7 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
     storeMetalPhases (phases, frame, clear != 0x3fu);
 }
 
-void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
+KIT_LANE_CLONES void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
 {
     storeMetalPhases (phases, metalFrame (phases, increment), true);
 }

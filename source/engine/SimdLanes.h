@@ -4,6 +4,19 @@
 #include <cstdint>
 #include <cstring>
 
+// The hot lane routines are built twice: for the x86-64 baseline, and for
+// processors with SSE4.2 (x86-64-v2: every x86 processor of the last
+// fifteen years or so), where a lane selection is one blend instead of three
+// bit operations. The loader picks the copy the processor can run. Both
+// copies perform the same float operations in the same order, so they
+// render the same bits. Elsewhere (other compilers, processors or object
+// formats) there is one copy.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && ! defined(__clang__)
+    #define KIT_LANE_CLONES [[gnu::target_clones ("arch=x86-64-v2", "default")]]
+#else
+    #define KIT_LANE_CLONES
+#endif
+
 namespace kit::lanes
 {
 

@@ -90,7 +90,7 @@ void ThreeBandGlueCompressor::decaySilence (int samples) noexcept
         }
 }
 
-void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
+KIT_LANE_CLONES void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
 {
     const bool silentInput = left == 0.0f && (right == nullptr || *right == 0.0f);
     if (silentInput && isSettled())

@@ -292,7 +292,7 @@ void VoiceBank::setVolumeTarget (size_t v, float target) noexcept
     runtimes[v].volumeTarget = target;
 }
 
-void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
+KIT_LANE_CLONES void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
 {
     for (size_t v = 0; objectsAhead != 0 && v < kBankVoices; ++v)
         if ((objectsAhead & (1u << v)) != 0)
