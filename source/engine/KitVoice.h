@@ -81,6 +81,13 @@ public:
     }
     float renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept;
     float renderSilent() noexcept;
+    // The same for a bank's voices in one call, so the per-voice work runs
+    // in one loop rather than a call per voice: renderGenerators for each
+    // voice in sounding, renderSilent's click for the others in running.
+    // Returns the voices whose tail sounds (their tail input and gain are
+    // set; the others' are left as they were).
+    static std::uint32_t renderGeneratorLanes (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
+                                               const kit::GeneratorLanes& lanes) noexcept;
 
     void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }

@@ -336,7 +336,7 @@ float KitVoice::renderSilent() noexcept
 // Flattened: the oscillators, VCO2 and the click are called from here on
 // every sample of every voice, and their calls would cost a tenth of the
 // voice.
-KIT_LANE_CLONES [[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
+[[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
 {
     const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
     frame.whiteNoise = 2.0f * noiseRandom.nextFloat() - 1.0f;
@@ -351,4 +351,23 @@ KIT_LANE_CLONES [[gnu::flatten]] float KitVoice::renderGenerators (float f1, flo
 
     click = renderClick();
     return oscillators;
+}
+
+KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes (KitVoice* voices, std::uint32_t running,
+                                                                              std::uint32_t sounding,
+                                                                              const kit::GeneratorLanes& lanes) noexcept
+{
+    std::uint32_t tails = 0;
+    kit::lanes::forEachBit (sounding, [&] (size_t v)
+    {
+        kit::VoiceFrame generated;
+        lanes.oscillators[v] = voices[v].renderGenerators (lanes.f1[v], lanes.f2[v], lanes.frequency2[v], lanes.fm[v], generated, lanes.click[v]);
+        lanes.white[v] = generated.whiteNoise;
+        lanes.tailInput[v] = generated.tail;
+        lanes.tailGain[v] = generated.tailGain;
+        if (generated.tailGain > 0.0f)
+            tails |= 1u << v;
+    });
+    kit::lanes::forEachBit (running & ~sounding, [&] (size_t v) { lanes.click[v] = voices[v].renderSilent(); });
+    return tails;
 }

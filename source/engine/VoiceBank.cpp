@@ -82,18 +82,9 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
 
     // Tail inputs and gains are read only for the voices flagged in tails.
     std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
-    c.tails = 0;
-    lanes::forEachBit (sounding, [&] (size_t v)
-    {
-        VoiceFrame generated;
-        frame.oscillators[v] = voices[v].renderGenerators (frame.f1[v], frame.f2[v], frame.frequency2[v], frame.fm[v], generated, frame.click[v]);
-        frame.white[v] = generated.whiteNoise;
-        c.tailInput[v] = generated.tail;
-        c.tailGain[v] = generated.tailGain;
-        if (generated.tailGain > 0.0f)
-            c.tails |= 1u << v;
-    });
-    lanes::forEachBit (mask & ~sounding, [&] (size_t v) { frame.click[v] = voices[v].renderSilent(); });
+    c.tails = KitVoice::renderGeneratorLanes (voices.data(), mask, sounding,
+                                              { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click,
+                                                c.tailInput, c.tailGain });
 
     frames.finishFrame (mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });

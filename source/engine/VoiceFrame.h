@@ -25,4 +25,20 @@ struct VoiceFrame
     float postDrive = 1.0f;
 };
 
+// A bank's frame as its voices' generators read and write it, voice v in
+// lane v: the pitches and FM they play, and the oscillators, white noise,
+// click and tail they produce.
+struct GeneratorLanes
+{
+    const float* f1;
+    const float* f2;
+    const float* frequency2;
+    const float* fm;
+    float* oscillators;
+    float* white;
+    float* click;
+    float* tailInput;
+    float* tailGain;
+};
+
 } // namespace kit
