@@ -158,7 +158,7 @@ T triangleRotation (T sine, T cosine, T count1, T count3, int terms) noexcept
 }
 
 // triangleHarmonicCount for four lanes, as whole numbers in float lanes.
-lanes::Float4 harmonicCounts (lanes::Float4 increments) noexcept
+KIT_LANE_INLINE lanes::Float4 harmonicCounts (lanes::Float4 increments) noexcept
 {
     const auto magnitude = lanes::absolute (increments);
     const auto limit = lanes::broadcast (0.5f) / lanes::select (magnitude > lanes::broadcast (1.0e-9f), magnitude, lanes::broadcast (1.0e-9f));
@@ -183,7 +183,7 @@ float largestFullIncrement() noexcept
 
 const float kLargestFullIncrement = largestFullIncrement();
 
-void triangleLanes (const float* phases, const float* increments, float* out) noexcept
+KIT_LANE_INLINE void triangleLanes (const float* phases, const float* increments, float* out) noexcept
 {
     const auto full = lanes::broadcast (kLargestFullIncrement);
     const lanes::Mask4 fullLanes = (lanes::absolute (lanes::load (increments)) <= full) & (lanes::absolute (lanes::load (increments + 4)) <= full);
@@ -330,7 +330,7 @@ struct MetalFrame
 // Like advancePhases, every partial ends the frame at its start plus eight
 // whole steps, wrapped into 0..1; rendering and the silent advance share
 // this.
-MetalFrame metalFrame (const std::array<float, 6>& phases, float increment) noexcept
+KIT_LANE_INLINE MetalFrame metalFrame (const std::array<float, 6>& phases, float increment) noexcept
 {
     const auto rate = lanes::broadcast (increment);
     const auto zero = lanes::broadcast (0.0f);
@@ -359,7 +359,7 @@ constexpr std::array<float, 64> kSixBitCounts = []
 
 // A frame whose partials all stayed clear of their edges ended inside
 // 0..1, where the wrap changes nothing; the caller that knows it skips it.
-void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame& frame, bool wrap) noexcept
+KIT_LANE_INLINE void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame& frame, bool wrap) noexcept
 {
     const auto low = wrap ? lanes::wrapTurns (frame.end[0]) : frame.end[0];
     const auto high = wrap ? lanes::wrapTurns (frame.end[1]) : frame.end[1];

@@ -17,6 +17,14 @@
     #define KIT_LANE_CLONES
 #endif
 
+// The helpers of those routines are inlined into each copy (the compiler
+// would otherwise call one shared copy built for the baseline).
+#if defined(__GNUC__)
+    #define KIT_LANE_INLINE [[gnu::always_inline]] inline
+#else
+    #define KIT_LANE_INLINE inline
+#endif
+
 namespace kit::lanes
 {
 

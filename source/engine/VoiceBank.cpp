@@ -64,7 +64,7 @@ struct SampleLanes
 // The voices' frames: their own parts (pulses and LFO, oscillators, noise
 // and click) voice by voice, the envelopes, ramps and smoothing in lanes
 // around them.
-void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c) noexcept
 {
     lanes::forEachBit (mask, [&] (size_t v)
     {
@@ -99,7 +99,7 @@ void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames
 }
 
 // The 10 ms ramps of the running channels; the drives stay within 1..10.
-void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
 {
     state.vco1Level.next (mask, c.vco1Level);
     state.vco2Level.next (mask, c.vco2Level);
@@ -119,7 +119,7 @@ void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noex
 
 // The pre-drive product of the running channels (the previous one is kept
 // for the tail) and 1 / tanh of both drives where they bend the signal.
-void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
 {
     // 1 / tanh of each drive that bends the signal, kept with the drive it
     // was computed for: the library tanh runs only where a drive moved.
@@ -154,7 +154,7 @@ void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noex
 
 // The cutoff each voice's filter follows this sample: the ramp, moved by the
 // LFO, the noise modulation and the filter envelope.
-void computeCutoffs (SampleLanes& c) noexcept
+KIT_LANE_INLINE void computeCutoffs (SampleLanes& c) noexcept
 {
     const Float4 zero = lanes::broadcast (0.0f);
     const Float4 lowest = lanes::broadcast (20.0f);
@@ -181,12 +181,12 @@ void computeCutoffs (SampleLanes& c) noexcept
 }
 
 // lanes::drive, without the tanh where every lane is a plain gain.
-Float4 driveIfNeeded (Float4 x, Float4 amount, Float4 normalisation) noexcept
+KIT_LANE_INLINE Float4 driveIfNeeded (Float4 x, Float4 amount, Float4 normalisation) noexcept
 {
     return lanes::any (amount > lanes::broadcast (1.01f)) ? lanes::drive (x, amount, normalisation) : amount * x;
 }
 
-void driveLanes (const float* input, const float* amount, const float* normalisation, float* output) noexcept
+KIT_LANE_INLINE void driveLanes (const float* input, const float* amount, const float* normalisation, float* output) noexcept
 {
     for (int o = 0; o < kBankVoices; o += 4)
         lanes::store (output + o, driveIfNeeded (lanes::load (input + o), lanes::load (amount + o), lanes::load (normalisation + o)));
@@ -195,7 +195,7 @@ void driveLanes (const float* input, const float* amount, const float* normalisa
 // The filters follow their cutoff and resonance where these moved; a
 // resonance that drops out of self-oscillation, or a high-pass, ends the
 // priming.
-void updateFilters (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void updateFilters (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
 {
     std::uint32_t cutoffChanged = 0, resonanceChanged = 0;
     for (int o = 0; o < kBankVoices; o += 4)
@@ -232,7 +232,7 @@ void updateFilters (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noe
 
 // The volume glides toward its target and a running choke fade moves on;
 // both scale the running channels' samples.
-void applyVolumeAndChoke (ChannelLanes& state, std::uint32_t mask, const float* sample, float* out) noexcept
+KIT_LANE_INLINE void applyVolumeAndChoke (ChannelLanes& state, std::uint32_t mask, const float* sample, float* out) noexcept
 {
     for (int o = 0; o < kBankVoices; o += 4)
     {
