@@ -10,8 +10,10 @@
 // bit operations. The loader picks the copy the processor can run. Both
 // copies perform the same float operations in the same order, so they
 // render the same bits. Elsewhere (other compilers, processors or object
-// formats) there is one copy.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && ! defined(__clang__)
+// formats) there is one copy, and so in sanitizer builds: the loader runs
+// the choosing code before a sanitizer's runtime is up.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && ! defined(__clang__) \
+    && ! defined(__SANITIZE_ADDRESS__) && ! defined(__SANITIZE_THREAD__)
     #define KIT_LANE_CLONES [[gnu::target_clones ("arch=x86-64-v2", "default")]]
 #else
     #define KIT_LANE_CLONES
