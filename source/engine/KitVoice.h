@@ -84,8 +84,8 @@ public:
     // The same for a bank's voices in one call, so the per-voice work runs
     // in one loop rather than a call per voice: renderGenerators for each
     // voice in sounding, renderSilent's click for the others in running.
-    // Returns the voices whose tail sounds (their tail input and gain are
-    // set; the others' are left as they were).
+    // Every sounding voice writes its tail input and gain (0 without a
+    // tail); returns the voices whose tail sounds.
     static std::uint32_t renderGeneratorLanes (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
                                                const kit::GeneratorLanes& lanes) noexcept;
 
