@@ -1,5 +1,6 @@
 #include "LadderLanes.h"
 
+#include "LadderMath.h"
 #include "LaneMath.h"
 
 #include <cmath>
@@ -47,13 +48,13 @@ void LadderLanes::load (const MoogLadderFilter& filter, int lane) noexcept
     feedbackCompensation[l] = filter.feedbackCompensation;
     svfCoefficient[l] = filter.svfCoefficient;
     noiseInjection[l] = filter.noiseInjection;
-    gA[l] = filter.gA;
-    gA2[l] = filter.gA2;
-    gA3[l] = filter.gA3;
-    gA4[l] = filter.gA4;
-    gB[l] = filter.gB;
-    keep[l] = filter.keep;
-    loopGain[l] = filter.loopGain;
+    gA[l] = filter.gains.a;
+    gA2[l] = filter.gains.a2;
+    gA3[l] = filter.gains.a3;
+    gA4[l] = filter.gains.a4;
+    gB[l] = filter.gains.b;
+    keep[l] = filter.gains.keep;
+    loopGain[l] = filter.gains.loop;
     updateNoisy (lane);
 }
 
@@ -82,13 +83,7 @@ void LadderLanes::store (MoogLadderFilter& filter, int lane) const noexcept
     filter.feedbackCompensation = feedbackCompensation[l];
     filter.svfCoefficient = svfCoefficient[l];
     filter.noiseInjection = noiseInjection[l];
-    filter.gA = gA[l];
-    filter.gA2 = gA2[l];
-    filter.gA3 = gA3[l];
-    filter.gA4 = gA4[l];
-    filter.gB = gB[l];
-    filter.keep = keep[l];
-    filter.loopGain = loopGain[l];
+    filter.gains = { gA[l], gA2[l], gA3[l], gA4[l], gB[l], keep[l], loopGain[l] };
 }
 
 void LadderLanes::clearLane (int lane) noexcept
@@ -103,16 +98,14 @@ void LadderLanes::updateLadderGains() noexcept
 {
     for (int o = 0; o < kLanes; o += 4)
     {
-        const Float4 coefficient = lanes::load (g + o);
-        const Float4 a = coefficient * (10.0f / 13.0f);
-        const Float4 a2 = a * a;
-        lanes::store (gA + o, a);
-        lanes::store (gA2 + o, a2);
-        lanes::store (gA3 + o, a2 * a);
-        lanes::store (gA4 + o, a2 * a2);
-        lanes::store (gB + o, coefficient * (3.0f / 13.0f));
-        lanes::store (keep + o, 1.0f - coefficient);
-        lanes::store (loopGain + o, lanes::load (k + o) * lanes::load (feedbackCompensation + o));
+        const auto gains = ladder::stageGains (lanes::load (g + o), lanes::load (k + o), lanes::load (feedbackCompensation + o));
+        lanes::store (gA + o, gains.a);
+        lanes::store (gA2 + o, gains.a2);
+        lanes::store (gA3 + o, gains.a3);
+        lanes::store (gA4 + o, gains.a4);
+        lanes::store (gB + o, gains.b);
+        lanes::store (keep + o, gains.keep);
+        lanes::store (loopGain + o, gains.loop);
     }
 }
 
@@ -130,11 +123,8 @@ KIT_LANE_CLONES void LadderLanes::setCutoffs (const float* hertz, std::uint32_t 
         lanes::store (svfCoefficient + o, lanes::select (changed, svf, lanes::load (svfCoefficient + o)));
 
         const Float4 w = juce::MathConstants<float>::twoPi * cutoff * (0.25f * period);
-        const Float4 w2 = w * w;
-        const Float4 coefficient = 0.9892f * w - 0.4324f * w2 + 0.1381f * w2 * w - 0.0202f * w2 * w2;
-        const Float4 compensation = 1.006f + 0.0536f * w - 0.095f * w2 - 0.05f * w2 * w2;
-        lanes::store (g + o, lanes::select (changed, coefficient, lanes::load (g + o)));
-        lanes::store (feedbackCompensation + o, lanes::select (changed, compensation, lanes::load (feedbackCompensation + o)));
+        lanes::store (g + o, lanes::select (changed, ladder::stageCoefficient (w), lanes::load (g + o)));
+        lanes::store (feedbackCompensation + o, lanes::select (changed, ladder::feedbackCompensation (w), lanes::load (feedbackCompensation + o)));
     }
     updateLadderGains();
 }
@@ -145,8 +135,7 @@ KIT_LANE_CLONES void LadderLanes::setResonances (const float* resonance, std::ui
     {
         const Mask4 changed = lanes::maskOfBits (mask, o);
         const Float4 r = lanes::clamp (lanes::load (resonance + o), lanes::broadcast (0.0f), lanes::broadcast (1.0f));
-        const Float4 r2 = r * r;
-        const Float4 loop = 4.0f * r + 0.4f * r2 * r2;
+        const Float4 loop = ladder::resonanceFeedback (r);
         const Float4 noise = lanes::select (r > lanes::broadcast (0.9f),
                                             lanes::minimum ((r - 0.9f) * 10.0f, lanes::broadcast (1.0f)) * 1.0e-6f,
                                             lanes::broadcast (0.0f));
@@ -172,44 +161,15 @@ KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mas
             in[st] = lanes::load (stageInputs[st] + o);
             s[st] = lanes::load (stages[st] + o);
         }
-        const Float4 a = lanes::load (gA + o);
-        const Float4 a2 = lanes::load (gA2 + o);
-        const Float4 a3 = lanes::load (gA3 + o);
-        const Float4 a4 = lanes::load (gA4 + o);
-        const Float4 b = lanes::load (gB + o);
-        const Float4 kept = lanes::load (keep + o);
-        const Float4 loop = lanes::load (loopGain + o);
-        const Float4 feedback = loop * MoogLadderFilter::kInputCompensation * x;
-        Float4 sum = lanes::broadcast (0.0f);
-
-        for (int j = 0; j < 4; ++j)
-        {
-            const float blend = 0.25f * static_cast<float> (j);
-            const Float4 u = (1.0f - blend) * x + blend * previous;
-            const Float4 t = lanes::saturate (u + feedback - loop * s[3]);
-            const Float4 carry1 = kept * s[0] + b * in[0];
-            const Float4 carry2 = kept * s[1] + b * in[1];
-            const Float4 carry3 = kept * s[2] + b * in[2];
-            const Float4 carry4 = kept * s[3] + b * in[3];
-            const Float4 stage4 = a4 * t + ((a3 * carry1 + a2 * carry2) + (a * carry3 + carry4));
-            const Float4 stage1 = a * t + carry1;
-            const Float4 stage2 = a * stage1 + carry2;
-            const Float4 stage3 = a * stage2 + carry3;
-            in[0] = t;
-            in[1] = stage1;
-            in[2] = stage2;
-            in[3] = stage3;
-            s[0] = stage1;
-            s[1] = stage2;
-            s[2] = stage3;
-            s[3] = stage4;
-            sum += stage4;
-        }
+        const ladder::StageGains<Float4> gains { lanes::load (gA + o), lanes::load (gA2 + o), lanes::load (gA3 + o), lanes::load (gA4 + o),
+                                                 lanes::load (gB + o), lanes::load (keep + o), lanes::load (loopGain + o) };
+        const Float4 feedback = gains.loop * MoogLadderFilter::kInputCompensation * x;
+        const Float4 sum = ladder::runSubSteps (x, previous, feedback, gains, in, s);
 
         const Mask4 running = lanes::maskOfBits (mask, o);
         const Mask4 highPassLanes = this->highPassLanes (o);
         const Mask4 lowPass = running & ~highPassLanes;
-        const Float4 ladder = 0.25f * sum;
+        const Float4 lowPassOut = 0.25f * sum;
 
         // The common group: four running low-passes keep all they computed.
         if (lanes::all (lowPass))
@@ -220,9 +180,9 @@ KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mas
                 lanes::store (stages[st] + o, s[st]);
             }
             lanes::store (previousInput + o, x);
-            const Mask4 good = finite (ladder);
+            const Mask4 good = finite (lowPassOut);
             broken |= lanes::bitsOfMask (~good, o);
-            lanes::store (output + o, lanes::select (good, ladder, lanes::broadcast (0.0f)));
+            lanes::store (output + o, lanes::select (good, lowPassOut, lanes::broadcast (0.0f)));
             continue;
         }
 
@@ -246,9 +206,9 @@ KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mas
         lanes::store (svfBand + o, lanes::select (highPassRunning, nextBand, band));
         lanes::store (svfLow + o, lanes::select (highPassRunning, nextLow, low));
 
-        const Mask4 good = (highPassLanes & finite (nextBand)) | (~highPassLanes & finite (ladder));
+        const Mask4 good = (highPassLanes & finite (nextBand)) | (~highPassLanes & finite (lowPassOut));
         broken |= lanes::bitsOfMask (running & ~good, o);
-        const Float4 result = lanes::select (highPassLanes, high, ladder);
+        const Float4 result = lanes::select (highPassLanes, high, lowPassOut);
         lanes::store (output + o, lanes::select (running & good, result, lanes::broadcast (0.0f)));
     }
 

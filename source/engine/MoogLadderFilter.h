@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LadderMath.h"
+
 #include <juce_core/juce_core.h>
 
 namespace kit
@@ -61,14 +63,6 @@ private:
     float stageInputs[4] {};
     float stages[4] {};
 
-    // Derived once per coefficient change: each one-pole stage is
-    //   s += g (10/13 in + 3/13 in_prev - s)  =  gA in + gB in_prev + (1 - g) s,
-    // and the loop gain k x compensation.
-    float gA = 0.0f;
-    float gA2 = 0.0f;
-    float gA3 = 0.0f;
-    float gA4 = 0.0f;
-    float gB = 0.0f;
-    float keep = 1.0f;
-    float loopGain = 0.0f;
+    // Derived once per coefficient change.
+    kit::ladder::StageGains<float> gains { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f };
 };
