@@ -68,11 +68,7 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     // sub-sample, so a frame that stays inside 0..1 is the start plus whole
     // steps; only a frame that reaches an end needs the reflections, one
     // sub-sample after the other.
-    const float step = increment * direction;
-    const auto start = kit::lanes::broadcast (phase);
-    const auto steps = kit::lanes::broadcast (step);
-    const auto low = start + steps * kit::lanes::Float4 { 1.0f, 2.0f, 3.0f, 4.0f };
-    const auto high = start + steps * kit::lanes::Float4 { 5.0f, 6.0f, 7.0f, 8.0f };
+    const auto [low, high] = kit::stepsFrom (phase, increment * direction);
     const auto zero = kit::lanes::broadcast (0.0f);
     const auto one = kit::lanes::broadcast (1.0f);
     if (kit::lanes::all ((low >= zero) & (low < one) & (high >= zero) & (high < one)))

@@ -40,6 +40,15 @@ inline Float4 runningSum (Float4 v) noexcept
 
 } // namespace lanes
 
+// A frame's phases at a steady step, before any wrapping: the start plus
+// one to eight whole steps.
+inline FramePhases stepsFrom (float start, float step) noexcept
+{
+    const lanes::Float4 origin = lanes::broadcast (start);
+    const lanes::Float4 steps = lanes::broadcast (step);
+    return { origin + steps * lanes::Float4 { 1.0f, 2.0f, 3.0f, 4.0f }, origin + steps * lanes::Float4 { 5.0f, 6.0f, 7.0f, 8.0f } };
+}
+
 // Advances a phase through one frame at a steady increment. Each sub-sample
 // is the frame's start plus a whole number of increments rather than the
 // previous sub-sample plus one: the sub-samples no longer wait for each
@@ -47,10 +56,8 @@ inline Float4 runningSum (Float4 v) noexcept
 // running sum of them.
 inline FramePhases advancePhases (float& phase, float increment) noexcept
 {
-    const lanes::Float4 start = lanes::broadcast (phase);
-    const lanes::Float4 step = lanes::broadcast (increment);
-    const FramePhases phases { lanes::wrapTurns (start + step * lanes::Float4 { 1.0f, 2.0f, 3.0f, 4.0f }),
-                               lanes::wrapTurns (start + step * lanes::Float4 { 5.0f, 6.0f, 7.0f, 8.0f }) };
+    const FramePhases stepped = stepsFrom (phase, increment);
+    const FramePhases phases { lanes::wrapTurns (stepped.low), lanes::wrapTurns (stepped.high) };
     phase = phases.high[3];
     return phases;
 }
@@ -67,13 +74,11 @@ inline FramePhases advancePhases (float& phase, const float* increments) noexcep
     return phases;
 }
 
-// Only where the phase ends after a frame at a steady increment.
+// Only where the phase ends after a frame at a steady increment: the last
+// sub-sample of advancePhases.
 inline float skipPhases (float phase, float increment) noexcept
 {
-    const float turns = phase + static_cast<float> (kSubSamples) * increment;
-    const auto whole = static_cast<float> (static_cast<int> (turns));
-    const float wrapped = turns - (whole > turns ? whole - 1.0f : whole);
-    return wrapped >= 1.0f ? 0.0f : wrapped;
+    return lanes::wrapTurns (lanes::broadcast (phase + static_cast<float> (kSubSamples) * increment))[0];
 }
 
 } // namespace kit
