@@ -2,6 +2,7 @@
 
 #include "LaneMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit
@@ -42,13 +43,25 @@ void TwoStageGlueCompressor::setGlueTarget (float glue)
     glueRamp.setTargetValue (std::clamp (glue, 0.0f, 100.0f));
 }
 
-void TwoStageGlueCompressor::processSample (float& left, float* right) noexcept
+void TwoStageGlueCompressor::processBlock (float* left, float* right, int samples) noexcept
 {
-    const float g = glueRamp.getNextValue();
-    a.setAmount (stageAAmount (g));
-    b.setAmount (stageBAmount (g));
-    a.processSample (left, right);
-    b.processSample (left, right);
+    // Stage B works on stage A's output, so A runs over a stretch first;
+    // the glue ramp gives both their amount for every sample of it.
+    for (int start = 0; start < samples; start += kChunk)
+    {
+        const int count = std::min (kChunk, samples - start);
+        float amountsA[kChunk], amountsB[kChunk];
+        for (int i = 0; i < count; ++i)
+        {
+            const float g = glueRamp.getNextValue();
+            amountsA[i] = stageAAmount (g);
+            amountsB[i] = stageBAmount (g);
+        }
+        float* l = left + start;
+        float* r = right != nullptr ? right + start : nullptr;
+        a.processBlock (l, r, count, amountsA);
+        b.processBlock (l, r, count, amountsB);
+    }
 }
 
 void TwoStageGlueCompressor::snapToZero() noexcept
@@ -112,23 +125,42 @@ void MasterBus::setTargets (const Knobs& knobs)
     driveEngaged = knobs.drive > 0.01f;
 }
 
-void MasterBus::processSample (float& left, float* right) noexcept
+void MasterBus::processBlock (float* left, float* right, int samples) noexcept
 {
-    compressor.processSample (left, right);
-    const float dg = driveGain.getNextValue();
-    const float dn = driveNormalisation.getNextValue();
-    const float go = outputGain.getNextValue();
-    if (driveEngaged)
+    compressor.processBlock (left, right, samples);
+    for (int start = 0; start < samples; start += kChunk)
     {
-        // Both sides through one lane tanh (a few ulps from the library's).
-        const lanes::Float4 driven = lanes::tanh (lanes::broadcast (dg) * lanes::Float4 { left, right != nullptr ? *right : 0.0f, 0.0f, 0.0f }) * dn;
-        left = driven[0];
-        if (right != nullptr)
-            *right = driven[1];
+        const int count = std::min (kChunk, samples - start);
+        alignas (16) float gains[kChunk + 3] {}, normalisations[kChunk + 3] {}, outputs[kChunk];
+        for (int i = 0; i < count; ++i)
+        {
+            gains[i] = driveGain.getNextValue();
+            normalisations[i] = driveNormalisation.getNextValue();
+            outputs[i] = outputGain.getNextValue();
+        }
+        for (float* channel : { left, right })
+        {
+            if (channel == nullptr)
+                continue;
+            float* x = channel + start;
+            if (driveEngaged)
+            {
+                // Four samples through one lane tanh (a few ulps from the
+                // library's); a last partial group is padded.
+                for (int i = 0; i < count; i += 4)
+                {
+                    alignas (16) float group[4] {};
+                    const int n = std::min (4, count - i);
+                    std::copy_n (x + i, n, group);
+                    const lanes::Float4 driven = lanes::tanh (lanes::load (gains + i) * lanes::load (group)) * lanes::load (normalisations + i);
+                    lanes::store (group, driven);
+                    std::copy_n (group, n, x + i);
+                }
+            }
+            for (int i = 0; i < count; ++i)
+                x[i] *= outputs[i];
+        }
     }
-    left *= go;
-    if (right != nullptr)
-        *right *= go;
 }
 
 } // namespace kit

@@ -25,7 +25,9 @@ public:
     void prepare (double sampleRate, float glue);
     void reset (float glue);
     void setGlueTarget (float glue);
-    void processSample (float& left, float* right) noexcept;
+    // In place; right may be null for a mono bus.
+    void processBlock (float* left, float* right, int samples) noexcept;
+    void processSample (float& left, float* right) noexcept { processBlock (&left, right, 1); }
     void snapToZero() noexcept;
     // A block of silence in one step when both stages are settled; false
     // (and nothing changed) when the block has to be run sample by sample.
@@ -35,6 +37,8 @@ public:
     const ThreeBandGlueCompressor& stageB() const noexcept { return b; }
 
 private:
+    static constexpr int kChunk = 64;
+
     ThreeBandGlueCompressor a, b;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> glueRamp;
 };
@@ -55,7 +59,9 @@ public:
     void prepare (double sampleRate, const Knobs& knobs);
     void resetGlue (float glue);
     void setTargets (const Knobs& knobs);
-    void processSample (float& left, float* right) noexcept;
+    // In place; right may be null for a mono bus.
+    void processBlock (float* left, float* right, int samples) noexcept;
+    void processSample (float& left, float* right) noexcept { processBlock (&left, right, 1); }
     // A block whose input is silence in one step, when the glue has settled;
     // false (and nothing changed) when it must be run sample by sample.
     bool processSilence (int samples) noexcept;
@@ -65,6 +71,8 @@ public:
     const TwoStageGlueCompressor& glue() const noexcept { return compressor; }
 
 private:
+    static constexpr int kChunk = 64;
+
     static float driveGainFor (float drive) noexcept { return 1.0f + 7.0f * drive; }
     static float driveNormalisationFor (float drive) noexcept;
 

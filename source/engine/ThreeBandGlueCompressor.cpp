@@ -90,76 +90,108 @@ void ThreeBandGlueCompressor::decaySilence (int samples) noexcept
         }
 }
 
-KIT_LANE_CLONES void ThreeBandGlueCompressor::processSample (float& left, float* right) noexcept
+void ThreeBandGlueCompressor::setMakeUp() noexcept
 {
-    const bool silentInput = left == 0.0f && (right == nullptr || *right == 0.0f);
-    if (silentInput && isSettled())
-    {
-        decaySilence (1);
-        left = 0.0f;
-        if (right != nullptr)
-            *right = 0.0f;
-        return;
-    }
-
-    const int channels = right != nullptr ? 2 : 1;
-    const auto split = crossovers.process (left, right != nullptr ? *right : 0.0f);
-    const bool filtersSilent = silentInput && split.silent;
-    silentSamples = filtersSilent ? silentSamples + 1 : 0;
-
     if (amount != makeUpForAmount)
     {
         makeUpForAmount = amount;
         makeUpGain = std::pow (10.0f, (std::min (amount, 150.0f) * 6.0f / 100.0f) / 20.0f);
     }
-    const float k = amount / 100.0f;
+}
 
-    // All three bands at once, band b in lane b. The logarithm and the power
-    // of ten are the lane versions (a couple of ulps from the library's).
+void ThreeBandGlueCompressor::processBlock (float* left, float* right, int samples, const float* amounts) noexcept
+{
+    for (int start = 0; start < samples; start += kChunk)
+        processChunk (left + start, right != nullptr ? right + start : nullptr, std::min (kChunk, samples - start),
+                      amounts != nullptr ? amounts + start : nullptr);
+}
+
+KIT_LANE_CLONES void ThreeBandGlueCompressor::processChunk (float* left, float* right, int samples, const float* amounts) noexcept
+{
     using lanes::Float4;
+
+    // The band split of every sample. A settled stage skips its filters on
+    // silence below; they hold no state then, so running them on those
+    // samples here leaves them exactly as skipping would.
+    Float4 bandsLeft[kChunk], bandsRight[kChunk];
+    bool splitSilent[kChunk];
+    for (int i = 0; i < samples; ++i)
+    {
+        const auto split = crossovers.process (left[i], right != nullptr ? right[i] : 0.0f);
+        bandsLeft[i] = split.bands[0];
+        bandsRight[i] = split.bands[1];
+        splitSilent[i] = split.silent;
+    }
+
     auto& d = detectors;
     const Float4 zero = lanes::broadcast (0.0f);
     const Float4 one = lanes::broadcast (1.0f);
-    const Float4 makeUp = lanes::broadcast (makeUpGain);
-    const Float4 xL = split.bands[0] * makeUp;
-    const Float4 xR = channels == 2 ? split.bands[1] * makeUp : zero;
-    const Float4 p = channels == 2 ? (xL * xL + xR * xR) * 0.5f : xL * xL;
     const Float4 powerCoefficient = lanes::load (d.powerCoefficient.data());
-    const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
-    lanes::store (d.power.data(), power);
-
-    // 10 log10 (power) - threshold, then the soft knee; bands under their
-    // knee reduce by exactly 0 and need no logarithm.
-    const lanes::Mask4 underKnee = power < lanes::load (d.belowKneePower.data());
-    Float4 target = zero;
-    if ((lanes::laneBits (underKnee) & 0x7u) != 0x7u)
+    const Float4 belowKneePower = lanes::load (d.belowKneePower.data());
+    const Float4 thresholdDb = lanes::load (d.thresholdDb.data());
+    const Float4 attackCoefficient = lanes::load (d.attackCoefficient.data());
+    const Float4 releaseCoefficient = lanes::load (d.releaseCoefficient.data());
+    for (int i = 0; i < samples; ++i)
     {
-        const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
-                              - lanes::load (d.thresholdDb.data());
-        target = lanes::select (underKnee, zero, staticReduction (excess));
-    }
+        if (amounts != nullptr)
+            setAmount (amounts[i]);
 
-    const Float4 previous = lanes::load (d.reductionDb.data());
-    const Float4 a = lanes::select (target > previous, lanes::load (d.attackCoefficient.data()), lanes::load (d.releaseCoefficient.data()));
-    const Float4 reductionDb = a * previous + (one - a) * target;
-    lanes::store (d.reductionDb.data(), reductionDb);
+        const bool silentInput = left[i] == 0.0f && (right == nullptr || right[i] == 0.0f);
+        if (silentInput && isSettled())
+        {
+            decaySilence (1);
+            left[i] = 0.0f;
+            if (right != nullptr)
+                right[i] = 0.0f;
+            continue;
+        }
+        silentSamples = silentInput && splitSilent[i] ? silentSamples + 1 : 0;
 
-    // At an amount of 0 every gain is exactly 1 (the detectors still run, so
-    // a glue turned up later starts from the reduction the music has built).
-    Float4 gain = one;
-    if (k != 0.0f)
-    {
-        const Float4 gainDb = -reductionDb * k;
-        gain = lanes::select (gainDb <= lanes::broadcast (-100.0f), zero,
-                              lanes::select (gainDb == zero, one, lanes::exp2 (gainDb * 0.166096404744368f)));
+        setMakeUp();
+        const float k = amount / 100.0f;
+
+        // All three bands at once, band b in lane b. The logarithm and the
+        // power of ten are the lane versions (a couple of ulps from the
+        // library's).
+        const Float4 makeUp = lanes::broadcast (makeUpGain);
+        const Float4 xL = bandsLeft[i] * makeUp;
+        const Float4 xR = right != nullptr ? bandsRight[i] * makeUp : zero;
+        const Float4 p = right != nullptr ? (xL * xL + xR * xR) * 0.5f : xL * xL;
+        const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
+        lanes::store (d.power.data(), power);
+
+        // 10 log10 (power) - threshold, then the soft knee; bands under
+        // their knee reduce by exactly 0 and need no logarithm.
+        const lanes::Mask4 underKnee = power < belowKneePower;
+        Float4 target = zero;
+        if ((lanes::laneBits (underKnee) & 0x7u) != 0x7u)
+        {
+            const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
+                                  - thresholdDb;
+            target = lanes::select (underKnee, zero, staticReduction (excess));
+        }
+
+        const Float4 previous = lanes::load (d.reductionDb.data());
+        const Float4 a = lanes::select (target > previous, attackCoefficient, releaseCoefficient);
+        const Float4 reductionDb = a * previous + (one - a) * target;
+        lanes::store (d.reductionDb.data(), reductionDb);
+
+        // At an amount of 0 every gain is exactly 1 (the detectors still
+        // run, so a glue turned up later starts from the reduction the
+        // music has built).
+        Float4 gain = one;
+        if (k != 0.0f)
+        {
+            const Float4 gainDb = -reductionDb * k;
+            gain = lanes::select (gainDb <= lanes::broadcast (-100.0f), zero,
+                                  lanes::select (gainDb == zero, one, lanes::exp2 (gainDb * 0.166096404744368f)));
+        }
+        const Float4 bandsL = xL * gain;
+        const Float4 bandsR = xR * gain;
+        left[i] = bandsL[0] + bandsL[1] + bandsL[2];
+        if (right != nullptr)
+            right[i] = bandsR[0] + bandsR[1] + bandsR[2];
     }
-    const Float4 bandsL = xL * gain;
-    const Float4 bandsR = xR * gain;
-    const float outLeft = bandsL[0] + bandsL[1] + bandsL[2];
-    const float outRight = bandsR[0] + bandsR[1] + bandsR[2];
-    left = outLeft;
-    if (right != nullptr)
-        *right = outRight;
 }
 
 } // namespace kit

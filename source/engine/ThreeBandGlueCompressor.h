@@ -37,8 +37,11 @@ public:
     void setAmount (float newAmount);
     float getAmount() const noexcept { return amount; }
 
-    // Processes one sample in place; right may be null for a mono bus.
-    void processSample (float& left, float* right) noexcept;
+    // Processes samples in place; right may be null for a mono bus. With
+    // amounts, sample i is processed at amounts[i] (the glue ramp), and the
+    // stage keeps the last of them.
+    void processBlock (float* left, float* right, int samples, const float* amounts = nullptr) noexcept;
+    void processSample (float& left, float* right) noexcept { processBlock (&left, right, 1); }
 
     // True once silence has emptied the filters and the detectors sit below
     // every knee: more silence then only lets the detectors decay.
@@ -73,6 +76,13 @@ private:
         alignas (16) std::array<float, 4> thresholdDb {};
     };
     static constexpr size_t kBands = kBandSettings.size();
+
+    // A block is split into its bands first and then run through the
+    // detectors, this many samples at a time: each pass then has work from
+    // one sample to the next that does not wait on the other's results.
+    static constexpr int kChunk = 64;
+    void processChunk (float* left, float* right, int samples, const float* amounts) noexcept;
+    void setMakeUp() noexcept;
 
     // After two samples in which silence went in and exact zeros came out of
     // every filter, the filters hold no state: further silence can skip them

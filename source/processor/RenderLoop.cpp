@@ -110,15 +110,9 @@ void KitProcessor::renderQuietBlock (int numSamples, double beatsPerSample, floa
 
     if (! masterBus.processSilence (numSamples))
     {
-        // The main bus is still ringing down from earlier hits.
-        for (int i = 0; i < numSamples; ++i)
-        {
-            float left = 0.0f, right = 0.0f;
-            masterBus.processSample (left, mainRight != nullptr ? &right : nullptr);
-            mainLeft[i] = left;
-            if (mainRight != nullptr)
-                mainRight[i] = right;
-        }
+        // The main bus is still ringing down from earlier hits (the buffer
+        // was cleared).
+        masterBus.processBlock (mainLeft, mainRight, numSamples);
     }
     masterBus.endBlock();
 }
@@ -277,10 +271,12 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             }
         }
 
-        masterBus.processSample (left, mainRight != nullptr ? &right : nullptr);
         mainLeft[i] = left;
         if (mainRight != nullptr)
             mainRight[i] = right;
     }
+
+    // The main bus runs over the whole block once the voices are in.
+    masterBus.processBlock (mainLeft, mainRight, numSamples);
     masterBus.endBlock();
 }

@@ -163,6 +163,49 @@ TEST (MasterBus, DriveAtOrBelowOnePercentPassesUntouched)
     }
 }
 
+TEST (MasterBus, BlocksOfAnySizeMatchSampleBySample)
+{
+    // The bus works through a block in passes (bands, then detectors, then
+    // drive), so every sample must still see the knob values, the ramps and
+    // the silence shortcut exactly as one-at-a-time processing does. The
+    // signal has a loud burst, a silence long enough for the stages to
+    // settle, and a second burst; knobs move half way through the first.
+    juce::ScopedNoDenormals noDenormals;
+    auto input = [] (int i) -> float
+    {
+        if (i >= 12000 && i < 40000)
+            return 0.0f;
+        return 0.9f * static_cast<float> (std::sin (i * 0.031) + 0.4 * std::sin (i * 0.0023));
+    };
+    for (const bool stereo : { true, false })
+        for (const int blockSize : { 1, 3, 64, 65, 200, 1024 })
+        {
+            SCOPED_TRACE (testing::Message() << "block " << blockSize << (stereo ? " stereo" : " mono"));
+            auto blocked = preparedBus (30.0f);
+            auto reference = preparedBus (30.0f);
+            std::vector<float> left (static_cast<size_t> (blockSize)), right (left.size());
+            for (int start = 0; start < 52000; start += blockSize)
+            {
+                if (start <= 6000 && start + blockSize > 6000)
+                    for (auto* bus : { blocked.get(), reference.get() })
+                        bus->setTargets ({ 90.0f, 0.6f, 1.3f });
+                for (int i = 0; i < blockSize; ++i)
+                    left[static_cast<size_t> (i)] = right[static_cast<size_t> (i)] = input (start + i);
+                blocked->processBlock (left.data(), stereo ? right.data() : nullptr, blockSize);
+                blocked->endBlock();
+                for (int i = 0; i < blockSize; ++i)
+                {
+                    float l = input (start + i), r = l;
+                    reference->processSample (l, stereo ? &r : nullptr);
+                    ASSERT_EQ (left[static_cast<size_t> (i)], l) << "sample " << start + i;
+                    if (stereo)
+                        ASSERT_EQ (right[static_cast<size_t> (i)], r) << "sample " << start + i;
+                }
+                reference->endBlock();
+            }
+        }
+}
+
 TEST (MasterBus, MonoBusRunsOnTheLeftAlone)
 {
     auto bus = preparedBus (100.0f);
