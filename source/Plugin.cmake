@@ -28,8 +28,11 @@ target_include_directories(ZantorikKit PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}/documents/files)
 
 # Warnings and sanitizers for our own files only; JUCE's module sources are
-# compiled in the same target but are not ours to police.
-set_source_files_properties(${KIT_PLUGIN_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra")
+# compiled in the same target but are not ours to police. Multiply-adds are
+# never fused: the engine's copies for different processors (and a lone
+# voice beside a bank voice) must round exactly alike. The vector-ABI note
+# concerns the 8-lane helpers, which are only ever inlined.
+set_source_files_properties(${KIT_PLUGIN_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wno-psabi;-ffp-contract=off")
 if(KIT_SANITIZE)
     string(REPLACE "," ";" _kit_san_list "${KIT_SANITIZE}")
     set(_kit_san_flags "")

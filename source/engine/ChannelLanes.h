@@ -23,25 +23,25 @@ struct ChannelLanes
     LinearRampLanes gain, cutoff, resonance, vco1Level, vco2Level, preDrive, postDrive;
     LadderLanes filters;
 
-    alignas (16) float preTrim[kChannelLanes] {};
-    alignas (16) float preDriveProduct[kChannelLanes] {};
-    alignas (16) float previousPreDriveProduct[kChannelLanes] {};
-    alignas (16) float lastCutoff[kChannelLanes] {};
-    alignas (16) float lastResonance[kChannelLanes] {};
-    alignas (16) std::int32_t primed[kChannelLanes] {};
+    alignas (32) float preTrim[kChannelLanes] {};
+    alignas (32) float preDriveProduct[kChannelLanes] {};
+    alignas (32) float previousPreDriveProduct[kChannelLanes] {};
+    alignas (32) float lastCutoff[kChannelLanes] {};
+    alignas (32) float lastResonance[kChannelLanes] {};
+    alignas (32) std::int32_t primed[kChannelLanes] {};
 
-    alignas (16) float chokeLevel[kChannelLanes] {};
-    alignas (16) float chokeTarget[kChannelLanes] {};
-    alignas (16) float chokeCoefficient[kChannelLanes] {};
-    alignas (16) std::int32_t choking[kChannelLanes] {};
-    alignas (16) float volume[kChannelLanes] {};
-    alignas (16) float volumeTarget[kChannelLanes] {};
-    alignas (16) float volumeCoefficient[kChannelLanes] {};
+    alignas (32) float chokeLevel[kChannelLanes] {};
+    alignas (32) float chokeTarget[kChannelLanes] {};
+    alignas (32) float chokeCoefficient[kChannelLanes] {};
+    alignas (32) std::int32_t choking[kChannelLanes] {};
+    alignas (32) float volume[kChannelLanes] {};
+    alignas (32) float volumeTarget[kChannelLanes] {};
+    alignas (32) float volumeCoefficient[kChannelLanes] {};
 
-    alignas (16) float preDriveNormalisedFor[kChannelLanes] {};
-    alignas (16) float preDriveNormalisation[kChannelLanes] {};
-    alignas (16) float postDriveNormalisedFor[kChannelLanes] {};
-    alignas (16) float postDriveNormalisation[kChannelLanes] {};
+    alignas (32) float preDriveNormalisedFor[kChannelLanes] {};
+    alignas (32) float preDriveNormalisation[kChannelLanes] {};
+    alignas (32) float postDriveNormalisedFor[kChannelLanes] {};
+    alignas (32) float postDriveNormalisation[kChannelLanes] {};
 
     void load (const MoogLadderFilter& filter, const VoiceRuntime& runtime, int lane) noexcept;
     void store (MoogLadderFilter& filter, VoiceRuntime& runtime, int lane) const noexcept;

@@ -8,22 +8,21 @@
 namespace kit
 {
 
-using lanes::Float4;
-using lanes::Mask4;
-
 namespace
 {
 
 constexpr int kLanes = FrameLanes::kLanes;
 
 // bendEnvelope of the voice, lane by lane.
-Float4 bendEnvelope (Float4 x, Float4 shape, Float4 depth) noexcept
+template <typename V>
+KIT_LANE_INLINE V bendEnvelope (V x, V shape, V depth) noexcept
 {
-    return lanes::clamp ((shape * depth * 4.0f * x * (1.0f - x) + 1.0f) * x, lanes::broadcast (0.0f), lanes::broadcast (1.0f));
+    return lanes::clamp ((shape * depth * 4.0f * x * (1.0f - x) + 1.0f) * x, lanes::broadcast<V> (0.0f), lanes::broadcast<V> (1.0f));
 }
 
 // std::max (a, b) lane by lane (b only when a is strictly smaller).
-Float4 larger (Float4 a, Float4 b) noexcept
+template <typename V>
+KIT_LANE_INLINE V larger (V a, V b) noexcept
 {
     return lanes::select (a < b, b, a);
 }
@@ -146,83 +145,85 @@ std::uint32_t FrameLanes::soundingLanes (std::uint32_t mask) const noexcept
     return sounding;
 }
 
-KIT_LANE_CLONES void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+template <typename V>
+KIT_LANE_INLINE void FrameLanes::beginFrameLanes (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
 {
+    using M = lanes::MaskOf<V>;
     // The FM ramp's target follows the LFO's effective amount on every
     // running voice, as the voice's applyLfo keeps it.
-    fmRamp.setTargets (fmAmount, running);
+    fmRamp.setTargets<V> (fmAmount, running);
     if (sounding == 0)
         return;
 
-    for (int o = 0; o < kLanes; o += 4)
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const Mask4 on = lanes::maskOfBits (sounding, o);
+        const M on = lanes::maskOfBits<V> (sounding, o);
         for (int e = 0; e < kEnvelopes; ++e)
         {
-            const Float4 now = lanes::load (level[e] + o);
-            lanes::store (level[e] + o, lanes::select (on, now * lanes::load (coefficient[e] + o), now));
+            const V now = lanes::load<V> (level[e] + o);
+            lanes::store (level[e] + o, lanes::select (on, now * lanes::load<V> (coefficient[e] + o), now));
         }
     }
 
-    alignas (16) float p1[kLanes], p2[kLanes], frequency1[kLanes];
-    pitchRamp1.setTargets (level[kVco1Pitch], sounding);
-    pitchRamp2.setTargets (level[kVco2Pitch], sounding);
-    pitchRamp1.next (sounding, p1);
-    pitchRamp2.next (sounding, p2);
-    frequencyRamp1.next (sounding, frequency1);
-    frequencyRamp2.next (sounding, frame.frequency2);
-    fmRamp.next (sounding, frame.fm);
+    alignas (32) float p1[kLanes], p2[kLanes], frequency1[kLanes];
+    pitchRamp1.setTargets<V> (level[kVco1Pitch], sounding);
+    pitchRamp2.setTargets<V> (level[kVco2Pitch], sounding);
+    pitchRamp1.next<V> (sounding, p1);
+    pitchRamp2.next<V> (sounding, p2);
+    frequencyRamp1.next<V> (sounding, frequency1);
+    frequencyRamp2.next<V> (sounding, frame.frequency2);
+    fmRamp.next<V> (sounding, frame.fm);
 
-    const Float4 zero = lanes::broadcast (0.0f);
-    const Float4 one = lanes::broadcast (1.0f);
-    for (int o = 0; o < kLanes; o += 4)
+    const V zero = lanes::broadcast<V> (0.0f);
+    const V one = lanes::broadcast<V> (1.0f);
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const Mask4 on = lanes::maskOfBits (sounding, o);
-        const Float4 shape = lanes::load (envelopeShape + o);
-        const Mask4 bend = lanes::absolute (shape) >= lanes::broadcast (0.0001f);
+        const M on = lanes::maskOfBits<V> (sounding, o);
+        const V shape = lanes::load<V> (envelopeShape + o);
+        const M bend = lanes::absolute (shape) >= lanes::broadcast<V> (0.0001f);
         const bool anyBend = lanes::any (on & bend);
 
-        Float4 amplitude = lanes::load (level[kAmplitude] + o);
-        Float4 filterLevel = lanes::load (level[kFilter] + o);
+        V amplitude = lanes::load<V> (level[kAmplitude] + o);
+        V filterLevel = lanes::load<V> (level[kFilter] + o);
         if (anyBend)
         {
-            const Float4 scale = larger (lanes::load (velocity + o), lanes::broadcast (1.0e-6f));
-            amplitude = lanes::select (bend, bendEnvelope (lanes::clamp (amplitude / scale, zero, one), shape, lanes::broadcast (0.72f)) * scale, amplitude);
-            const Float4 depth = lanes::select (shape >= zero, lanes::broadcast (0.32f), lanes::broadcast (0.28f));
+            const V scale = larger (lanes::load<V> (velocity + o), lanes::broadcast<V> (1.0e-6f));
+            amplitude = lanes::select (bend, bendEnvelope (lanes::clamp (amplitude / scale, zero, one), shape, lanes::broadcast<V> (0.72f)) * scale, amplitude);
+            const V depth = lanes::select (shape >= zero, lanes::broadcast<V> (0.32f), lanes::broadcast<V> (0.28f));
             filterLevel = lanes::select (bend, bendEnvelope (lanes::clamp (filterLevel, zero, one), shape, depth), filterLevel);
         }
         lanes::store (frame.amplitude + o, amplitude);
-        lanes::store (frame.accent + o, lanes::load (level[kAccent] + o));
+        lanes::store (frame.accent + o, lanes::load<V> (level[kAccent] + o));
 
         // The attack ramp counts down to its target.
-        const Mask4 remaining = lanes::loadMask (attackRemaining + o);
-        const Mask4 attacking = on & (remaining > 0);
-        Float4 attack = lanes::load (attackValue + o);
+        const M remaining = lanes::loadMask<V> (attackRemaining + o);
+        const M attacking = on & (remaining > 0);
+        V attack = lanes::load<V> (attackValue + o);
         if (lanes::any (attacking))
         {
-            attack = lanes::select (attacking, attack + lanes::load (attackIncrement + o), attack);
-            const Mask4 left = remaining + attacking; // a true mask lane is -1
-            attack = lanes::select (attacking & (left == 0), lanes::load (attackTarget + o), attack);
+            attack = lanes::select (attacking, attack + lanes::load<V> (attackIncrement + o), attack);
+            const M left = remaining + attacking; // a true mask lane is -1
+            attack = lanes::select (attacking & (left == 0), lanes::load<V> (attackTarget + o), attack);
             lanes::storeMask (attackRemaining + o, left);
             lanes::store (attackValue + o, attack);
         }
         lanes::store (frame.attack + o, attack);
 
-        const Float4 smoothed = lanes::load (smoothedFilterEnvelope + o);
-        const Float4 rising = smoothed + (filterLevel - smoothed) * lanes::load (filterAttackCoefficient + o);
+        const V smoothed = lanes::load<V> (smoothedFilterEnvelope + o);
+        const V rising = smoothed + (filterLevel - smoothed) * lanes::load<V> (filterAttackCoefficient + o);
         lanes::store (smoothedFilterEnvelope + o, lanes::select (on, lanes::select (filterLevel > smoothed, rising, filterLevel), smoothed));
 
         // The pitch envelopes' curve: squared (exp), square root (log) or
         // straight.
-        Float4 pitch1 = lanes::load (p1 + o);
-        Float4 pitch2 = lanes::load (p2 + o);
-        const Mask4 curve = lanes::loadMask (egShape + o);
-        const Mask4 squared = curve == static_cast<std::int32_t> (kEgExp);
+        V pitch1 = lanes::load<V> (p1 + o);
+        V pitch2 = lanes::load<V> (p2 + o);
+        const M curve = lanes::loadMask<V> (egShape + o);
+        const M squared = curve == static_cast<std::int32_t> (kEgExp);
         pitch1 = lanes::select (squared, pitch1 * pitch1, pitch1);
         pitch2 = lanes::select (squared, pitch2 * pitch2, pitch2);
-        const Mask4 root = on & (curve == static_cast<std::int32_t> (kEgLog));
+        const M root = on & (curve == static_cast<std::int32_t> (kEgLog));
         if (lanes::any (root))
-            for (int l = 0; l < 4; ++l)
+            for (int l = 0; l < lanes::widthOf<V>; ++l)
                 if (root[l] != 0)
                 {
                     pitch1[l] = std::sqrt (std::max (pitch1[l], 0.0f));
@@ -231,60 +232,84 @@ KIT_LANE_CLONES void FrameLanes::beginFrame (std::uint32_t running, std::uint32_
 
         // One exp2 per oscillator: the LFO offsets and the pitch envelope
         // are summed in semitones before the conversion.
-        const Float4 velocityScale = lanes::load (accentVelocity + o);
-        const Float4 common = lanes::load (commonPitch + o);
-        const Float4 ratio1 = lanes::exp2 ((common + lanes::load (vco1Pitch + o) + lanes::load (vco1PitchEg + o) * pitch1 * velocityScale) * (1.0f / 12.0f));
-        const Float4 ratio2 = lanes::exp2 ((common + lanes::load (vco2Pitch + o) + lanes::load (vco2PitchEg + o) * pitch2 * velocityScale) * (1.0f / 12.0f));
-        const Float4 top = lanes::load (highestFrequency + o);
-        const Float4 raw1 = lanes::load (frequency1 + o) * ratio1;
-        const Float4 raw2 = lanes::load (frame.frequency2 + o) * ratio2;
+        const V velocityScale = lanes::load<V> (accentVelocity + o);
+        const V common = lanes::load<V> (commonPitch + o);
+        const V ratio1 = lanes::exp2 ((common + lanes::load<V> (vco1Pitch + o) + lanes::load<V> (vco1PitchEg + o) * pitch1 * velocityScale) * (1.0f / 12.0f));
+        const V ratio2 = lanes::exp2 ((common + lanes::load<V> (vco2Pitch + o) + lanes::load<V> (vco2PitchEg + o) * pitch2 * velocityScale) * (1.0f / 12.0f));
+        const V top = lanes::load<V> (highestFrequency + o);
+        const V raw1 = lanes::load<V> (frequency1 + o) * ratio1;
+        const V raw2 = lanes::load<V> (frame.frequency2 + o) * ratio2;
         lanes::store (frame.f1 + o, lanes::select (top < raw1, top, raw1));
         lanes::store (frame.f2 + o, lanes::select (top < raw2, top, raw2));
     }
 }
 
-KIT_LANE_CLONES void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+template <typename V>
+KIT_LANE_INLINE void FrameLanes::finishFrameLanes (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
 {
-    const Float4 zero = lanes::broadcast (0.0f);
-    for (int o = 0; o < kLanes; o += 4)
+    using M = lanes::MaskOf<V>;
+    const V zero = lanes::broadcast<V> (0.0f);
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const Mask4 active = lanes::maskOfBits (running, o);
-        const Mask4 on = lanes::maskOfBits (sounding, o);
-        const Mask4 silent = active & ~on;
+        const M active = lanes::maskOfBits<V> (running, o);
+        const M on = lanes::maskOfBits<V> (sounding, o);
+        const M silent = active & ~on;
 
         // Noise colour: a one-pole low-pass (colour below 0) or the white
         // noise minus it (above 0); near 0 the noise stays white.
-        const Float4 white = lanes::loadSingles (frame.white + o);
-        const Float4 colour = lanes::load (noiseColour + o);
-        const Mask4 plain = lanes::absolute (colour) <= lanes::broadcast (0.001f);
-        const Mask4 dark = colour < zero;
-        const Float4 a = lanes::select (dark, -0.97f * colour, 1.0f - 0.65f * colour);
-        const Float4 state = lanes::load (colourState + o);
-        const Float4 filtered = lanes::select (plain, white, state * a + (1.0f - a) * white);
-        const Float4 coloured = lanes::select (plain, white, lanes::select (dark, filtered, white - filtered));
+        const V white = lanes::loadSingles<V> (frame.white + o);
+        const V colour = lanes::load<V> (noiseColour + o);
+        const M plain = lanes::absolute (colour) <= lanes::broadcast<V> (0.001f);
+        const M dark = colour < zero;
+        const V a = lanes::select (dark, -0.97f * colour, 1.0f - 0.65f * colour);
+        const V state = lanes::load<V> (colourState + o);
+        const V filtered = lanes::select (plain, white, state * a + (1.0f - a) * white);
+        const V coloured = lanes::select (plain, white, lanes::select (dark, filtered, white - filtered));
         lanes::store (colourState + o, lanes::select (on, filtered, lanes::select (silent, zero, state)));
 
-        const Float4 noise = lanes::load (level[kNoise] + o) * coloured * lanes::load (noiseLevel + o);
-        const Float4 click = lanes::loadSingles (frame.click + o);
-        const Mask4 noiseBypasses = lanes::loadMask (noiseBypass + o);
-        const Mask4 clickBypasses = lanes::loadMask (clickBypass + o);
-        const Float4 main = lanes::loadSingles (frame.oscillators + o) + lanes::select (noiseBypasses, zero, noise) + lanes::select (clickBypasses, zero, click);
+        const V noise = lanes::load<V> (level[kNoise] + o) * coloured * lanes::load<V> (noiseLevel + o);
+        const V click = lanes::loadSingles<V> (frame.click + o);
+        const M noiseBypasses = lanes::loadMask<V> (noiseBypass + o);
+        const M clickBypasses = lanes::loadMask<V> (clickBypass + o);
+        const V main = lanes::loadSingles<V> (frame.oscillators + o) + lanes::select (noiseBypasses, zero, noise) + lanes::select (clickBypasses, zero, click);
         lanes::store (out.main + o, lanes::select (on, main, zero));
         lanes::store (out.noiseBypass + o, lanes::select (on & noiseBypasses, noise, zero));
-        lanes::store (out.clickBypass + o, lanes::select (active & clickBypasses, click * lanes::load (accentGain + o), zero));
+        lanes::store (out.clickBypass + o, lanes::select (active & clickBypasses, click * lanes::load<V> (accentGain + o), zero));
 
-        const Float4 smoothedFilter = lanes::select (silent, zero, lanes::load (smoothedFilterEnvelope + o));
+        const V smoothedFilter = lanes::select (silent, zero, lanes::load<V> (smoothedFilterEnvelope + o));
         lanes::store (smoothedFilterEnvelope + o, smoothedFilter);
-        lanes::store (out.filterEnvelope + o, lanes::select (on, smoothedFilter * lanes::load (accentVelocity + o), zero));
+        lanes::store (out.filterEnvelope + o, lanes::select (on, smoothedFilter * lanes::load<V> (accentVelocity + o), zero));
 
-        const Float4 target = lanes::select (on, (1.0f + 1.4f * lanes::load (frame.accent + o)) * lanes::load (frame.amplitude + o) * lanes::load (frame.attack + o), zero);
-        const Float4 amplitude = lanes::load (smoothedAmplitude + o);
-        Float4 glided = amplitude + (target - amplitude) * lanes::load (amplitudeCoefficient + o);
-        glided = lanes::select (lanes::absolute (glided) < lanes::broadcast (1.0e-6f), zero, glided);
-        const Float4 next = lanes::select (active, glided, amplitude);
+        const V target = lanes::select (on, (1.0f + 1.4f * lanes::load<V> (frame.accent + o)) * lanes::load<V> (frame.amplitude + o) * lanes::load<V> (frame.attack + o), zero);
+        const V amplitude = lanes::load<V> (smoothedAmplitude + o);
+        V glided = amplitude + (target - amplitude) * lanes::load<V> (amplitudeCoefficient + o);
+        glided = lanes::select (lanes::absolute (glided) < lanes::broadcast<V> (1.0e-6f), zero, glided);
+        const V next = lanes::select (active, glided, amplitude);
         lanes::store (smoothedAmplitude + o, next);
         lanes::store (out.amplitude + o, lanes::select (active, next, zero));
     }
 }
+
+KIT_LANE_CLONES void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+{
+    beginFrameLanes<lanes::Float4> (running, sounding, frame);
+}
+
+KIT_LANE_CLONES void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+{
+    finishFrameLanes<lanes::Float4> (running, sounding, frame, out);
+}
+
+#if KIT_WIDE_LANES
+KIT_LANE_WIDE void FrameLanes::beginFrameWide (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+{
+    beginFrameLanes<lanes::Float8> (running, sounding, frame);
+}
+
+KIT_LANE_WIDE void FrameLanes::finishFrameWide (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+{
+    finishFrameLanes<lanes::Float8> (running, sounding, frame, out);
+}
+#endif
 
 } // namespace kit

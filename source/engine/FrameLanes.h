@@ -21,17 +21,17 @@ struct FrameLanes
     // One frame's values between the lane passes and the voices' own parts.
     struct Frame
     {
-        alignas (16) float f1[kLanes];
-        alignas (16) float f2[kLanes];
-        alignas (16) float frequency2[kLanes];
-        alignas (16) float fm[kLanes];
-        alignas (16) float amplitude[kLanes];
-        alignas (16) float accent[kLanes];
-        alignas (16) float attack[kLanes];
+        alignas (32) float f1[kLanes];
+        alignas (32) float f2[kLanes];
+        alignas (32) float frequency2[kLanes];
+        alignas (32) float fm[kLanes];
+        alignas (32) float amplitude[kLanes];
+        alignas (32) float accent[kLanes];
+        alignas (32) float attack[kLanes];
         // Filled by the voices between the passes.
-        alignas (16) float oscillators[kLanes];
-        alignas (16) float white[kLanes];
-        alignas (16) float click[kLanes];
+        alignas (32) float oscillators[kLanes];
+        alignas (32) float white[kLanes];
+        alignas (32) float click[kLanes];
     };
 
     // The outputs of a frame for the channel, voice v in lane v (0 in
@@ -85,6 +85,21 @@ public:
     // outputs and the amplitude smoothing (silent running lanes glide to 0).
     void finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
 
+#if KIT_WIDE_LANES
+    // The same two, eight lanes to an instruction, for processors with
+    // 256-bit vectors (lanes::wideLanesAvailable).
+    void beginFrameWide (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
+    void finishFrameWide (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
+#endif
+
+private:
+    template <typename V>
+    void beginFrameLanes (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
+    template <typename V>
+    void finishFrameLanes (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
+
+public:
+
     // The amplitude envelope's level, which the voice reads to tell whether
     // it still sounds.
     void publishLevel (KitVoice& voice, int lane) const noexcept { voice.amplitudeEnvelope.level = level[kAmplitude][lane]; }
@@ -101,46 +116,46 @@ public:
     };
 
     // Owned by the lanes while the bank renders.
-    alignas (16) float level[kEnvelopes][kLanes] {};
-    alignas (16) float attackValue[kLanes] {};
-    alignas (16) float attackTarget[kLanes] {};
-    alignas (16) float attackIncrement[kLanes] {};
-    alignas (16) std::int32_t attackRemaining[kLanes] {};
-    alignas (16) float smoothedFilterEnvelope[kLanes] {};
-    alignas (16) float smoothedAmplitude[kLanes] {};
-    alignas (16) float colourState[kLanes] {};
+    alignas (32) float level[kEnvelopes][kLanes] {};
+    alignas (32) float attackValue[kLanes] {};
+    alignas (32) float attackTarget[kLanes] {};
+    alignas (32) float attackIncrement[kLanes] {};
+    alignas (32) std::int32_t attackRemaining[kLanes] {};
+    alignas (32) float smoothedFilterEnvelope[kLanes] {};
+    alignas (32) float smoothedAmplitude[kLanes] {};
+    alignas (32) float colourState[kLanes] {};
     LinearRampLanes pitchRamp1, pitchRamp2, fmRamp;
     MultiplicativeRampLanes frequencyRamp1, frequencyRamp2;
 
     // Set by a hit or a load, read while rendering.
-    alignas (16) float velocity[kLanes] {};
-    alignas (16) float accentVelocity[kLanes] {};
-    alignas (16) float accentGain[kLanes] {};
-    alignas (16) float amplitudeCoefficient[kLanes] {};
-    alignas (16) float filterAttackCoefficient[kLanes] {};
-    alignas (16) float highestFrequency[kLanes] {};
-    alignas (16) std::int32_t egShape[kLanes] {};
-    alignas (16) std::int32_t noiseBypass[kLanes] {};
-    alignas (16) std::int32_t clickBypass[kLanes] {};
+    alignas (32) float velocity[kLanes] {};
+    alignas (32) float accentVelocity[kLanes] {};
+    alignas (32) float accentGain[kLanes] {};
+    alignas (32) float amplitudeCoefficient[kLanes] {};
+    alignas (32) float filterAttackCoefficient[kLanes] {};
+    alignas (32) float highestFrequency[kLanes] {};
+    alignas (32) std::int32_t egShape[kLanes] {};
+    alignas (32) std::int32_t noiseBypass[kLanes] {};
+    alignas (32) std::int32_t clickBypass[kLanes] {};
 
     // Gathered from the voice every frame; the first six only pass through
     // to the channel.
-    alignas (16) float filterEnvelopeAmount[kLanes] {};
-    alignas (16) float cutoffOffset[kLanes] {};
-    alignas (16) float resonanceOffset[kLanes] {};
-    alignas (16) float noiseModulation[kLanes] {};
-    alignas (16) float preDrive[kLanes] {};
-    alignas (16) float postDrive[kLanes] {};
-    alignas (16) float coefficient[kEnvelopes][kLanes] {};
-    alignas (16) float envelopeShape[kLanes] {};
-    alignas (16) float commonPitch[kLanes] {};
-    alignas (16) float vco1Pitch[kLanes] {};
-    alignas (16) float vco2Pitch[kLanes] {};
-    alignas (16) float vco1PitchEg[kLanes] {};
-    alignas (16) float vco2PitchEg[kLanes] {};
-    alignas (16) float noiseColour[kLanes] {};
-    alignas (16) float noiseLevel[kLanes] {};
-    alignas (16) float fmAmount[kLanes] {};
+    alignas (32) float filterEnvelopeAmount[kLanes] {};
+    alignas (32) float cutoffOffset[kLanes] {};
+    alignas (32) float resonanceOffset[kLanes] {};
+    alignas (32) float noiseModulation[kLanes] {};
+    alignas (32) float preDrive[kLanes] {};
+    alignas (32) float postDrive[kLanes] {};
+    alignas (32) float coefficient[kEnvelopes][kLanes] {};
+    alignas (32) float envelopeShape[kLanes] {};
+    alignas (32) float commonPitch[kLanes] {};
+    alignas (32) float vco1Pitch[kLanes] {};
+    alignas (32) float vco2Pitch[kLanes] {};
+    alignas (32) float vco1PitchEg[kLanes] {};
+    alignas (32) float vco2PitchEg[kLanes] {};
+    alignas (32) float noiseColour[kLanes] {};
+    alignas (32) float noiseLevel[kLanes] {};
+    alignas (32) float fmAmount[kLanes] {};
     std::uint32_t gatheredSerial[kLanes] {};
     std::uint32_t gatheredDestinationSerial[kLanes] {};
     std::uint32_t gatherDue = (1u << kLanes) - 1;

@@ -8,23 +8,23 @@
 namespace kit
 {
 
-using lanes::Float4;
-using lanes::Mask4;
-
 namespace
 {
 
 // std::min (a, b) lane by lane (b only when it is strictly smaller).
-Float4 smaller (Float4 a, Float4 b) noexcept
+template <typename V>
+KIT_LANE_INLINE V smaller (V a, V b) noexcept
 {
     return lanes::select (b < a, b, a);
 }
 
 // The lanes holding a finite value (exponent bits not all ones).
-Mask4 finite (Float4 v) noexcept
+template <typename V>
+KIT_LANE_INLINE lanes::MaskOf<V> finite (V v) noexcept
 {
-    const Mask4 exponent { 0x7f800000, 0x7f800000, 0x7f800000, 0x7f800000 };
-    return (reinterpret_cast<Mask4> (v) & exponent) != exponent;
+    using M = lanes::MaskOf<V>;
+    const M exponent = M {} + 0x7f800000;
+    return (reinterpret_cast<M> (v) & exponent) != exponent;
 }
 
 } // namespace
@@ -94,11 +94,12 @@ void LadderLanes::clearLane (int lane) noexcept
         stageInputs[s][l] = stages[s][l] = 0.0f;
 }
 
-void LadderLanes::updateLadderGains() noexcept
+template <typename V>
+KIT_LANE_INLINE void LadderLanes::updateLadderGains() noexcept
 {
-    for (int o = 0; o < kLanes; o += 4)
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const auto gains = ladder::stageGains (lanes::load (g + o), lanes::load (k + o), lanes::load (feedbackCompensation + o));
+        const auto gains = ladder::stageGains (lanes::load<V> (g + o), lanes::load<V> (k + o), lanes::load<V> (feedbackCompensation + o));
         lanes::store (gA + o, gains.a);
         lanes::store (gA2 + o, gains.a2);
         lanes::store (gA3 + o, gains.a3);
@@ -109,69 +110,75 @@ void LadderLanes::updateLadderGains() noexcept
     }
 }
 
-KIT_LANE_CLONES void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
+template <typename V>
+KIT_LANE_INLINE void LadderLanes::setCutoffLanes (const float* hertz, std::uint32_t mask) noexcept
 {
-    for (int o = 0; o < kLanes; o += 4)
+    using M = lanes::MaskOf<V>;
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const Mask4 changed = lanes::maskOfBits (mask, o);
-        const Float4 rate = lanes::load (sampleRate + o);
-        const Float4 period = lanes::load (samplePeriod + o);
-        const Float4 requested = lanes::load (hertz + o);
-        const Float4 cutoff = lanes::select (requested < lanes::broadcast (5.0f), lanes::broadcast (5.0f), smaller (requested, 0.425f * rate));
-        const Float4 sine = lanes::sinTurns (smaller (cutoff, 0.33f * rate) * (0.5f * period));
-        const Float4 svf = lanes::clamp (2.0f * sine, lanes::broadcast (0.0f), lanes::broadcast (0.8f));
-        lanes::store (svfCoefficient + o, lanes::select (changed, svf, lanes::load (svfCoefficient + o)));
+        const M changed = lanes::maskOfBits<V> (mask, o);
+        const V rate = lanes::load<V> (sampleRate + o);
+        const V period = lanes::load<V> (samplePeriod + o);
+        const V requested = lanes::load<V> (hertz + o);
+        const V cutoff = lanes::select (requested < lanes::broadcast<V> (5.0f), lanes::broadcast<V> (5.0f), smaller (requested, 0.425f * rate));
+        const V sine = lanes::sinTurns (smaller (cutoff, 0.33f * rate) * (0.5f * period));
+        const V svf = lanes::clamp (2.0f * sine, lanes::broadcast<V> (0.0f), lanes::broadcast<V> (0.8f));
+        lanes::store (svfCoefficient + o, lanes::select (changed, svf, lanes::load<V> (svfCoefficient + o)));
 
-        const Float4 w = juce::MathConstants<float>::twoPi * cutoff * (0.25f * period);
-        lanes::store (g + o, lanes::select (changed, ladder::stageCoefficient (w), lanes::load (g + o)));
-        lanes::store (feedbackCompensation + o, lanes::select (changed, ladder::feedbackCompensation (w), lanes::load (feedbackCompensation + o)));
+        const V w = juce::MathConstants<float>::twoPi * cutoff * (0.25f * period);
+        lanes::store (g + o, lanes::select (changed, ladder::stageCoefficient (w), lanes::load<V> (g + o)));
+        lanes::store (feedbackCompensation + o, lanes::select (changed, ladder::feedbackCompensation (w), lanes::load<V> (feedbackCompensation + o)));
     }
-    updateLadderGains();
+    updateLadderGains<V>();
 }
 
-KIT_LANE_CLONES void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noexcept
+template <typename V>
+KIT_LANE_INLINE void LadderLanes::setResonanceLanes (const float* resonance, std::uint32_t mask) noexcept
 {
-    for (int o = 0; o < kLanes; o += 4)
+    using M = lanes::MaskOf<V>;
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const Mask4 changed = lanes::maskOfBits (mask, o);
-        const Float4 r = lanes::clamp (lanes::load (resonance + o), lanes::broadcast (0.0f), lanes::broadcast (1.0f));
-        const Float4 loop = ladder::resonanceFeedback (r);
-        const Float4 noise = lanes::select (r > lanes::broadcast (0.9f),
-                                            lanes::minimum ((r - 0.9f) * 10.0f, lanes::broadcast (1.0f)) * 1.0e-6f,
-                                            lanes::broadcast (0.0f));
-        lanes::store (k + o, lanes::select (changed, loop, lanes::load (k + o)));
-        lanes::store (noiseInjection + o, lanes::select (changed, noise, lanes::load (noiseInjection + o)));
+        const M changed = lanes::maskOfBits<V> (mask, o);
+        const V r = lanes::clamp (lanes::load<V> (resonance + o), lanes::broadcast<V> (0.0f), lanes::broadcast<V> (1.0f));
+        const V loop = ladder::resonanceFeedback (r);
+        const V noise = lanes::select (r > lanes::broadcast<V> (0.9f),
+                                            lanes::minimum ((r - 0.9f) * 10.0f, lanes::broadcast<V> (1.0f)) * 1.0e-6f,
+                                            lanes::broadcast<V> (0.0f));
+        lanes::store (k + o, lanes::select (changed, loop, lanes::load<V> (k + o)));
+        lanes::store (noiseInjection + o, lanes::select (changed, noise, lanes::load<V> (noiseInjection + o)));
     }
     lanes::forEachBit (mask, [this] (size_t l) { updateNoisy (static_cast<int> (l)); });
-    updateLadderGains();
+    updateLadderGains<V>();
 }
 
-KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
+template <typename V>
+KIT_LANE_INLINE void LadderLanes::processLanes (const float* input, std::uint32_t mask, float* output) noexcept
 {
+    using M = lanes::MaskOf<V>;
     std::uint32_t broken = 0;
-    // One group of four at a time: the ladder's state and coefficients
+    // One group of lanes at a time: the ladder's state and coefficients
     // already fill the vector registers.
-    for (int o = 0; o < kLanes; o += 4)
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
     {
-        const Float4 x = lanes::load (input + o);
-        const Float4 previous = lanes::load (previousInput + o);
-        Float4 in[4], s[4];
+        const V x = lanes::load<V> (input + o);
+        const V previous = lanes::load<V> (previousInput + o);
+        V in[4], s[4];
         for (int st = 0; st < 4; ++st)
         {
-            in[st] = lanes::load (stageInputs[st] + o);
-            s[st] = lanes::load (stages[st] + o);
+            in[st] = lanes::load<V> (stageInputs[st] + o);
+            s[st] = lanes::load<V> (stages[st] + o);
         }
-        const ladder::StageGains<Float4> gains { lanes::load (gA + o), lanes::load (gA2 + o), lanes::load (gA3 + o), lanes::load (gA4 + o),
-                                                 lanes::load (gB + o), lanes::load (keep + o), lanes::load (loopGain + o) };
-        const Float4 feedback = gains.loop * MoogLadderFilter::kInputCompensation * x;
-        const Float4 sum = ladder::runSubSteps (x, previous, feedback, gains, in, s);
+        const ladder::StageGains<V> gains { lanes::load<V> (gA + o), lanes::load<V> (gA2 + o), lanes::load<V> (gA3 + o), lanes::load<V> (gA4 + o),
+                                                 lanes::load<V> (gB + o), lanes::load<V> (keep + o), lanes::load<V> (loopGain + o) };
+        const V feedback = gains.loop * MoogLadderFilter::kInputCompensation * x;
+        const V sum = ladder::runSubSteps (x, previous, feedback, gains, in, s);
 
-        const Mask4 running = lanes::maskOfBits (mask, o);
-        const Mask4 highPassLanes = this->highPassLanes (o);
-        const Mask4 lowPass = running & ~highPassLanes;
-        const Float4 lowPassOut = 0.25f * sum;
+        const M running = lanes::maskOfBits<V> (mask, o);
+        const M highPassLanes = this->highPassLanes<V> (o);
+        const M lowPass = running & ~highPassLanes;
+        const V lowPassOut = 0.25f * sum;
 
-        // The common group: four running low-passes keep all they computed.
+        // The common group: running low-passes only keep all they computed.
         if (lanes::all (lowPass))
         {
             for (int st = 0; st < 4; ++st)
@@ -180,36 +187,36 @@ KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mas
                 lanes::store (stages[st] + o, s[st]);
             }
             lanes::store (previousInput + o, x);
-            const Mask4 good = finite (lowPassOut);
+            const M good = finite (lowPassOut);
             broken |= lanes::bitsOfMask (~good, o);
-            lanes::store (output + o, lanes::select (good, lowPassOut, lanes::broadcast (0.0f)));
+            lanes::store (output + o, lanes::select (good, lowPassOut, lanes::broadcast<V> (0.0f)));
             continue;
         }
 
-        const Mask4 highPassRunning = running & highPassLanes;
+        const M highPassRunning = running & highPassLanes;
         for (int st = 0; st < 4; ++st)
         {
-            lanes::store (stageInputs[st] + o, lanes::select (lowPass, in[st], lanes::load (stageInputs[st] + o)));
-            lanes::store (stages[st] + o, lanes::select (lowPass, s[st], lanes::load (stages[st] + o)));
+            lanes::store (stageInputs[st] + o, lanes::select (lowPass, in[st], lanes::load<V> (stageInputs[st] + o)));
+            lanes::store (stages[st] + o, lanes::select (lowPass, s[st], lanes::load<V> (stages[st] + o)));
         }
         lanes::store (previousInput + o, lanes::select (lowPass, x, previous));
 
         // The high-pass: a state-variable filter with damping from the
         // resonance.
-        const Float4 damping = lanes::clamp (1.0f - 0.24f * lanes::load (k + o), lanes::broadcast (0.02f), lanes::broadcast (1.0f));
-        const Float4 coefficient = lanes::load (svfCoefficient + o);
-        const Float4 low = lanes::load (svfLow + o);
-        const Float4 band = lanes::load (svfBand + o);
-        const Float4 high = x - low - damping * band;
-        const Float4 nextBand = band + coefficient * high;
-        const Float4 nextLow = low + coefficient * nextBand;
+        const V damping = lanes::clamp (1.0f - 0.24f * lanes::load<V> (k + o), lanes::broadcast<V> (0.02f), lanes::broadcast<V> (1.0f));
+        const V coefficient = lanes::load<V> (svfCoefficient + o);
+        const V low = lanes::load<V> (svfLow + o);
+        const V band = lanes::load<V> (svfBand + o);
+        const V high = x - low - damping * band;
+        const V nextBand = band + coefficient * high;
+        const V nextLow = low + coefficient * nextBand;
         lanes::store (svfBand + o, lanes::select (highPassRunning, nextBand, band));
         lanes::store (svfLow + o, lanes::select (highPassRunning, nextLow, low));
 
-        const Mask4 good = (highPassLanes & finite (nextBand)) | (~highPassLanes & finite (lowPassOut));
+        const M good = (highPassLanes & finite (nextBand)) | (~highPassLanes & finite (lowPassOut));
         broken |= lanes::bitsOfMask (running & ~good, o);
-        const Float4 result = lanes::select (highPassLanes, high, lowPassOut);
-        lanes::store (output + o, lanes::select (running & good, result, lanes::broadcast (0.0f)));
+        const V result = lanes::select (highPassLanes, high, lowPassOut);
+        lanes::store (output + o, lanes::select (running & good, result, lanes::broadcast<V> (0.0f)));
     }
 
     for (int l = 0; l < kLanes && broken != 0; ++l)
@@ -221,5 +228,37 @@ KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mas
                 clearLane (l);
         }
 }
+
+KIT_LANE_CLONES void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
+{
+    setCutoffLanes<lanes::Float4> (hertz, mask);
+}
+
+KIT_LANE_CLONES void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noexcept
+{
+    setResonanceLanes<lanes::Float4> (resonance, mask);
+}
+
+KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
+{
+    processLanes<lanes::Float4> (input, mask, output);
+}
+
+#if KIT_WIDE_LANES
+KIT_LANE_WIDE void LadderLanes::setCutoffsWide (const float* hertz, std::uint32_t mask) noexcept
+{
+    setCutoffLanes<lanes::Float8> (hertz, mask);
+}
+
+KIT_LANE_WIDE void LadderLanes::setResonancesWide (const float* resonance, std::uint32_t mask) noexcept
+{
+    setResonanceLanes<lanes::Float8> (resonance, mask);
+}
+
+KIT_LANE_WIDE void LadderLanes::processWide (const float* input, std::uint32_t mask, float* output) noexcept
+{
+    processLanes<lanes::Float8> (input, mask, output);
+}
+#endif
 
 } // namespace kit

@@ -35,40 +35,59 @@ struct LadderLanes
     // state and give 0.
     void process (const float* input, std::uint32_t mask, float* output) noexcept;
 
+#if KIT_WIDE_LANES
+    // The same three, eight lanes to an instruction, for processors with
+    // 256-bit vectors (lanes::wideLanesAvailable).
+    void setCutoffsWide (const float* hertz, std::uint32_t mask) noexcept;
+    void setResonancesWide (const float* resonance, std::uint32_t mask) noexcept;
+    void processWide (const float* input, std::uint32_t mask, float* output) noexcept;
+#endif
+
     bool isHighPass (int lane) const noexcept { return highPass[lane] != 0; }
-    // The high-pass flags of lanes o..o + 3 as a mask.
-    lanes::Mask4 highPassLanes (int o) const noexcept { return lanes::loadMask (highPass + o); }
+    // The high-pass flags of lanes o.. as a mask of V's width.
+    template <typename V = lanes::Float4>
+    KIT_LANE_INLINE lanes::MaskOf<V> highPassLanes (int o) const noexcept
+    {
+        return lanes::loadMask<V> (highPass + o);
+    }
     float noiseAmount (int lane) const noexcept { return noiseInjection[lane]; }
     // The low-pass lanes that inject noise.
     std::uint32_t noisyLanes() const noexcept { return noisy; }
 
 private:
+    template <typename V>
+    void setCutoffLanes (const float* hertz, std::uint32_t mask) noexcept;
+    template <typename V>
+    void setResonanceLanes (const float* resonance, std::uint32_t mask) noexcept;
+    template <typename V>
+    void processLanes (const float* input, std::uint32_t mask, float* output) noexcept;
+    template <typename V>
     void updateLadderGains() noexcept;
     void clearLane (int lane) noexcept;
     void updateNoisy (int lane) noexcept;
 
     // Lanes that hold no filter stay at zero, which keeps them finite.
-    alignas (16) float previousInput[kLanes] {};
-    alignas (16) float stageInputs[4][kLanes] {};
-    alignas (16) float stages[4][kLanes] {};
-    alignas (16) float svfLow[kLanes] {};
-    alignas (16) float svfBand[kLanes] {};
-    alignas (16) std::int32_t highPass[kLanes] {};
+    alignas (32) float previousInput[kLanes] {};
+    alignas (32) float stageInputs[4][kLanes] {};
+    alignas (32) float stages[4][kLanes] {};
+    alignas (32) float svfLow[kLanes] {};
+    alignas (32) float svfBand[kLanes] {};
+    alignas (32) std::int32_t highPass[kLanes] {};
 
-    alignas (16) float sampleRate[kLanes] {};
-    alignas (16) float samplePeriod[kLanes] {};
-    alignas (16) float g[kLanes] {};
-    alignas (16) float k[kLanes] {};
-    alignas (16) float feedbackCompensation[kLanes] {};
-    alignas (16) float svfCoefficient[kLanes] {};
-    alignas (16) float noiseInjection[kLanes] {};
-    alignas (16) float gA[kLanes] {};
-    alignas (16) float gA2[kLanes] {};
-    alignas (16) float gA3[kLanes] {};
-    alignas (16) float gA4[kLanes] {};
-    alignas (16) float gB[kLanes] {};
-    alignas (16) float keep[kLanes] {};
-    alignas (16) float loopGain[kLanes] {};
+    alignas (32) float sampleRate[kLanes] {};
+    alignas (32) float samplePeriod[kLanes] {};
+    alignas (32) float g[kLanes] {};
+    alignas (32) float k[kLanes] {};
+    alignas (32) float feedbackCompensation[kLanes] {};
+    alignas (32) float svfCoefficient[kLanes] {};
+    alignas (32) float noiseInjection[kLanes] {};
+    alignas (32) float gA[kLanes] {};
+    alignas (32) float gA2[kLanes] {};
+    alignas (32) float gA3[kLanes] {};
+    alignas (32) float gA4[kLanes] {};
+    alignas (32) float gB[kLanes] {};
+    alignas (32) float keep[kLanes] {};
+    alignas (32) float loopGain[kLanes] {};
     std::uint32_t noisy = 0;
 };
 

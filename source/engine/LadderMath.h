@@ -6,8 +6,8 @@ namespace kit::ladder
 {
 
 // The ladder's arithmetic, written once for one filter (float) and for
-// filters side by side in lanes (lanes::Float4): MoogLadderFilter and
-// LadderLanes both run it, so a lone voice and a bank voice compute the
+// filters side by side in lanes (lanes::Float4 or Float8): MoogLadderFilter
+// and LadderLanes both run it, so a lone voice and a bank voice compute the
 // same bits. Inlined into each copy of the cloned lane routines.
 
 // Odd rational tanh-like curve, exactly +-1 (with zero slope) at +-3.
@@ -21,7 +21,8 @@ KIT_LANE_INLINE float saturate (float v) noexcept
     return v * (v2 + 27.0f) / (9.0f * v2 + 27.0f);
 }
 
-KIT_LANE_INLINE lanes::Float4 saturate (lanes::Float4 v) noexcept
+template <typename V>
+KIT_LANE_INLINE V saturate (V v) noexcept
 {
     return lanes::saturate (v);
 }

@@ -10,34 +10,38 @@ namespace kit::lanes
 // every branch computed and the result selected per lane, so a lane gives
 // exactly the value the scalar function gives for the same input.
 
-inline Float4 copySign (Float4 magnitude, Float4 sign) noexcept
+template <typename V>
+KIT_LANE_INLINE V copySign (V magnitude, V sign) noexcept
 {
-    const Mask4 signBit { static_cast<std::int32_t> (0x80000000u), static_cast<std::int32_t> (0x80000000u),
-                          static_cast<std::int32_t> (0x80000000u), static_cast<std::int32_t> (0x80000000u) };
-    return reinterpret_cast<Float4> ((reinterpret_cast<Mask4> (magnitude) & ~signBit) | (reinterpret_cast<Mask4> (sign) & signBit));
+    using M = MaskOf<V>;
+    const M signBit = M {} + static_cast<std::int32_t> (0x80000000u);
+    return reinterpret_cast<V> ((reinterpret_cast<M> (magnitude) & ~signBit) | (reinterpret_cast<M> (sign) & signBit));
 }
 
 // std::clamp (v, low, high) lane by lane.
-inline Float4 clamp (Float4 v, Float4 low, Float4 high) noexcept
+template <typename V>
+KIT_LANE_INLINE V clamp (V v, V low, V high) noexcept
 {
     return select (v < low, low, select (high < v, high, v));
 }
 
-// fastExp2 for four lanes.
-inline Float4 exp2 (Float4 x) noexcept
+// fastExp2 lane by lane.
+template <typename V>
+KIT_LANE_INLINE V exp2 (V x) noexcept
 {
-    const Float4 top = broadcast (126.0f);
-    const Float4 bottom = broadcast (-126.0f);
+    using M = MaskOf<V>;
+    const V top = broadcast<V> (126.0f);
+    const V bottom = broadcast<V> (-126.0f);
     x = select (x > bottom, select (x < top, x, top), bottom);
-    const Float4 rounding = select (x >= broadcast (0.0f), broadcast (0.5f), broadcast (-0.5f));
-    const Mask4 whole = __builtin_convertvector (x + rounding, Mask4);
-    const Float4 f = x - __builtin_convertvector (whole, Float4);
-    const Float4 f2 = f * f;
-    const Float4 f4 = f2 * f2;
-    const Float4 low = (1.0f + 0.693147180559945f * f) + f2 * (0.240226506959101f + 0.0555041086648216f * f);
-    const Float4 high = (0.00961812910762848f + 0.00133335581464284f * f) + f2 * (0.000154035303933816f + 0.0000152527338040598f * f);
-    const Float4 poly = low + f4 * high;
-    const Float4 scale = reinterpret_cast<Float4> ((whole + 127) << 23);
+    const V rounding = select (x >= broadcast<V> (0.0f), broadcast<V> (0.5f), broadcast<V> (-0.5f));
+    const M whole = __builtin_convertvector (x + rounding, M);
+    const V f = x - __builtin_convertvector (whole, V);
+    const V f2 = f * f;
+    const V f4 = f2 * f2;
+    const V low = (1.0f + 0.693147180559945f * f) + f2 * (0.240226506959101f + 0.0555041086648216f * f);
+    const V high = (0.00961812910762848f + 0.00133335581464284f * f) + f2 * (0.000154035303933816f + 0.0000152527338040598f * f);
+    const V poly = low + f4 * high;
+    const V scale = reinterpret_cast<V> ((whole + 127) << 23);
     return poly * scale;
 }
 
@@ -94,39 +98,42 @@ private:
     Results results { 1.0f, 1.0f };
 };
 
-// fastTanh for four lanes.
-inline Float4 tanh (Float4 x) noexcept
+// fastTanh lane by lane.
+template <typename V>
+KIT_LANE_INLINE V tanh (V x) noexcept
 {
-    const Float4 a = absolute (x);
-    const Float4 one = broadcast (1.0f);
-    const Mask4 small = a < broadcast (0.25f);
+    const V a = absolute (x);
+    const V one = broadcast<V> (1.0f);
+    const MaskOf<V> small = a < broadcast<V> (0.25f);
     // Each branch is computed only where a lane takes it.
-    Float4 near = x;
+    V near = x;
     if (any (small))
     {
-        const Float4 x2 = x * x;
+        const V x2 = x * x;
         near = x * (1.0f + x2 * (-0.333333333333333f + x2 * (0.133333333333333f + x2 * (-0.0539682539682540f + x2 * (0.0218694885361552f + x2 * (-0.00886323552990220f + x2 * 0.00359212803657248f))))));
         if (all (small))
             return near;
     }
-    const Float4 e = exp2 (2.885390081777927f * a);
-    const Float4 far = copySign (one - 2.0f / (e + one), x);
-    return select (small, near, select (a >= broadcast (9.0f), copySign (one, x), far));
+    const V e = exp2 (2.885390081777927f * a);
+    const V far = copySign (one - 2.0f / (e + one), x);
+    return select (small, near, select (a >= broadcast<V> (9.0f), copySign (one, x), far));
 }
 
 // The ladder's saturator: v (v^2 + 27) / (9 v^2 + 27) within +-3, +-1 beyond.
-inline Float4 saturate (Float4 v) noexcept
+template <typename V>
+KIT_LANE_INLINE V saturate (V v) noexcept
 {
-    const Float4 v2 = v * v;
-    const Float4 curve = v * (v2 + 27.0f) / (9.0f * v2 + 27.0f);
-    return select (v > broadcast (3.0f), broadcast (1.0f), select (v < broadcast (-3.0f), broadcast (-1.0f), curve));
+    const V v2 = v * v;
+    const V curve = v * (v2 + 27.0f) / (9.0f * v2 + 27.0f);
+    return select (v > broadcast<V> (3.0f), broadcast<V> (1.0f), select (v < broadcast<V> (-3.0f), broadcast<V> (-1.0f), curve));
 }
 
 // The voice channel's drive: tanh (amount x) x normalisation above an amount
 // of 1.01, a plain gain of amount below.
-inline Float4 drive (Float4 x, Float4 amount, Float4 normalisation) noexcept
+template <typename V>
+KIT_LANE_INLINE V drive (V x, V amount, V normalisation) noexcept
 {
-    return select (amount <= broadcast (1.01f), amount * x, tanh (amount * x) * normalisation);
+    return select (amount <= broadcast<V> (1.01f), amount * x, tanh (amount * x) * normalisation);
 }
 
 } // namespace kit::lanes

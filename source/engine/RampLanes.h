@@ -14,11 +14,11 @@ struct RampLanes
 {
     static constexpr int kLanes = 8;
 
-    alignas (16) float current[kLanes] {};
-    alignas (16) float target[kLanes] {};
-    alignas (16) float step[kLanes] {};
-    alignas (16) std::int32_t countdown[kLanes] {};
-    alignas (16) std::int32_t stepsToTarget[kLanes] {};
+    alignas (32) float current[kLanes] {};
+    alignas (32) float target[kLanes] {};
+    alignas (32) float step[kLanes] {};
+    alignas (32) std::int32_t countdown[kLanes] {};
+    alignas (32) std::int32_t stepsToTarget[kLanes] {};
 
     void load (const ParameterRamp<Shape>& ramp, int lane) noexcept
     {
@@ -40,33 +40,35 @@ struct RampLanes
 
     // ParameterRamp::getNextValue for the lanes whose bit is set in mask;
     // the other lanes keep their state (and give their target).
-    void next (std::uint32_t mask, float* values) noexcept
+    template <typename V = lanes::Float4>
+    KIT_LANE_INLINE void next (std::uint32_t mask, float* values) noexcept
     {
-        for (int o = 0; o < kLanes; o += 4)
+        using M = lanes::MaskOf<V>;
+        for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
         {
-            lanes::Mask4 remaining = lanes::loadMask (countdown + o);
-            const lanes::Float4 goal = lanes::load (target + o);
+            M remaining = lanes::loadMask<V> (countdown + o);
+            const V goal = lanes::load<V> (target + o);
             if (! lanes::any (remaining > 0))
             {
                 // Every ramp of the group is at rest: most of the time.
                 lanes::store (values + o, goal);
                 continue;
             }
-            const lanes::Mask4 running = lanes::maskOfBits (mask, o);
-            const lanes::Float4 value = lanes::load (current + o);
+            const M running = lanes::maskOfBits<V> (mask, o);
+            const V value = lanes::load<V> (current + o);
 
             // A ramp under way counts down one step and applies its step,
             // or lands on its target with the last one; a ramp at rest
             // gives its target.
-            const lanes::Mask4 smoothing = running & (remaining > 0);
+            const M smoothing = running & (remaining > 0);
             remaining += smoothing; // a true mask lane is -1
-            lanes::Float4 stepped;
+            V stepped;
             if constexpr (Shape == RampShape::Linear)
-                stepped = value + lanes::load (step + o);
+                stepped = value + lanes::load<V> (step + o);
             else
-                stepped = value * lanes::load (step + o);
-            const lanes::Float4 moved = lanes::select (remaining > 0, stepped, goal);
-            const lanes::Float4 nextValue = lanes::select (smoothing, moved, value);
+                stepped = value * lanes::load<V> (step + o);
+            const V moved = lanes::select (remaining > 0, stepped, goal);
+            const V nextValue = lanes::select (smoothing, moved, value);
             lanes::storeMask (countdown + o, remaining);
             lanes::store (current + o, nextValue);
             lanes::store (values + o, lanes::select (smoothing, nextValue, goal));
@@ -75,25 +77,27 @@ struct RampLanes
 
     // ParameterRamp::setTargetValue for the lanes whose bit is set in mask
     // (linear ramps: the multiplicative step needs a logarithm per lane).
-    void setTargets (const float* values, std::uint32_t mask) noexcept
+    template <typename V = lanes::Float4>
+    KIT_LANE_INLINE void setTargets (const float* values, std::uint32_t mask) noexcept
         requires (Shape == RampShape::Linear)
     {
-        for (int o = 0; o < kLanes; o += 4)
+        using M = lanes::MaskOf<V>;
+        for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
         {
-            const lanes::Float4 goal = lanes::load (target + o);
-            const lanes::Float4 value = lanes::load (values + o);
-            const lanes::Mask4 changed = lanes::maskOfBits (mask, o) & (value != goal);
+            const V goal = lanes::load<V> (target + o);
+            const V value = lanes::load<V> (values + o);
+            const M changed = lanes::maskOfBits<V> (mask, o) & (value != goal);
             if (! lanes::any (changed))
                 continue;
-            const lanes::Mask4 steps = lanes::loadMask (stepsToTarget + o);
-            const lanes::Mask4 jumps = changed & (steps <= 0);
-            const lanes::Mask4 glides = changed & (steps > 0);
-            const lanes::Float4 now = lanes::load (current + o);
-            const lanes::Float4 newStep = (value - now) / __builtin_convertvector (steps, lanes::Float4);
+            const M steps = lanes::loadMask<V> (stepsToTarget + o);
+            const M jumps = changed & (steps <= 0);
+            const M glides = changed & (steps > 0);
+            const V now = lanes::load<V> (current + o);
+            const V newStep = (value - now) / __builtin_convertvector (steps, V);
             lanes::store (target + o, lanes::select (changed, value, goal));
             lanes::store (current + o, lanes::select (jumps, value, now));
-            lanes::store (step + o, lanes::select (glides, newStep, lanes::load (step + o)));
-            lanes::storeMask (countdown + o, (steps & glides) | (lanes::loadMask (countdown + o) & ~changed));
+            lanes::store (step + o, lanes::select (glides, newStep, lanes::load<V> (step + o)));
+            lanes::storeMask (countdown + o, (steps & glides) | (lanes::loadMask<V> (countdown + o) & ~changed));
         }
     }
 };

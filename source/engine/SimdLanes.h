@@ -19,6 +19,19 @@
     #define KIT_LANE_CLONES
 #endif
 
+// On processors with AVX2 (x86-64-v3), the routines that work across the
+// bank's eight voices run them as one 8-lane vector instead of two 4-lane
+// ones (lanes::Float8). That copy is chosen at run time by the bank
+// (wideLanesAvailable below) rather than by the loader, so it stays in
+// sanitizer builds. The float operations per lane are the same in every
+// copy; only the number of lanes an instruction covers changes.
+#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
+    #define KIT_WIDE_LANES 1
+    #define KIT_LANE_WIDE [[gnu::target ("arch=x86-64-v3")]]
+#else
+    #define KIT_WIDE_LANES 0
+#endif
+
 // The helpers of those routines are inlined into each copy (the compiler
 // would otherwise call one shared copy built for the baseline).
 #if defined(__GNUC__)
@@ -38,29 +51,64 @@ namespace kit::lanes
 // vector conditionals differ between compilers.
 using Float4 = float __attribute__ ((vector_size (16)));
 using Mask4 = std::int32_t __attribute__ ((vector_size (16)));
+// Eight lanes, for the routines across the bank's voices on processors with
+// 256-bit vectors; only used in code built for them (KIT_LANE_WIDE).
+using Float8 = float __attribute__ ((vector_size (32)));
+using Mask8 = std::int32_t __attribute__ ((vector_size (32)));
 
-// A Float4 that may sit at any float's address and alias any float: loads
-// and stores through it are single unaligned vector moves.
+// Vectors that may sit at any float's address and alias any float: loads
+// and stores through them are single unaligned vector moves.
 using UnalignedFloat4 = float __attribute__ ((vector_size (16), aligned (4), may_alias));
+using UnalignedFloat8 = float __attribute__ ((vector_size (32), aligned (4), may_alias));
 
-inline Float4 broadcast (float x) noexcept
+// The routines written for either width take the vector type V and step
+// through the lanes widthOf<V> at a time.
+template <typename V>
+struct LaneTraits;
+template <>
+struct LaneTraits<Float4>
 {
-    return Float4 { x, x, x, x };
+    using Mask = Mask4;
+    static constexpr int width = 4;
+};
+template <>
+struct LaneTraits<Float8>
+{
+    using Mask = Mask8;
+    static constexpr int width = 8;
+};
+template <typename V>
+using MaskOf = typename LaneTraits<V>::Mask;
+template <typename V>
+inline constexpr int widthOf = LaneTraits<V>::width;
+
+template <typename V = Float4>
+KIT_LANE_INLINE V broadcast (float x) noexcept
+{
+    if constexpr (widthOf<V> == 4)
+        return Float4 { x, x, x, x };
+    else
+        return Float8 { x, x, x, x, x, x, x, x };
 }
 
-inline Float4 load (const float* source) noexcept
+template <typename V = Float4>
+KIT_LANE_INLINE V load (const float* source) noexcept
 {
-    return *reinterpret_cast<const UnalignedFloat4*> (source);
+    if constexpr (widthOf<V> == 4)
+        return *reinterpret_cast<const UnalignedFloat4*> (source);
+    else
+        return *reinterpret_cast<const UnalignedFloat8*> (source);
 }
 
 // Four floats that were just stored one at a time, read one at a time:
 // single loads take the values straight from the pending stores, where one
 // vector load over them would wait until the stores have retired.
-inline Float4 loadSingles (const float* source) noexcept
+template <typename V = Float4>
+KIT_LANE_INLINE V loadSingles (const float* source) noexcept
 {
 #if defined(__SSE__)
-    Float4 v;
-    for (int l = 0; l < 4; ++l)
+    V v;
+    for (int l = 0; l < widthOf<V>; ++l)
     {
         float x;
         std::memcpy (&x, source + l, sizeof (x));
@@ -71,39 +119,52 @@ inline Float4 loadSingles (const float* source) noexcept
     }
     return v;
 #else
-    return load (source);
+    return load<V> (source);
 #endif
 }
 
-inline void store (float* destination, Float4 v) noexcept
+KIT_LANE_INLINE void store (float* destination, Float4 v) noexcept
 {
     *reinterpret_cast<UnalignedFloat4*> (destination) = v;
 }
 
-inline Mask4 loadMask (const std::int32_t* source) noexcept
+KIT_LANE_INLINE void store (float* destination, Float8 v) noexcept
 {
-    Mask4 v;
+    *reinterpret_cast<UnalignedFloat8*> (destination) = v;
+}
+
+template <typename V = Float4>
+KIT_LANE_INLINE MaskOf<V> loadMask (const std::int32_t* source) noexcept
+{
+    MaskOf<V> v;
     std::memcpy (&v, source, sizeof (v));
     return v;
 }
 
-inline void storeMask (std::int32_t* destination, Mask4 v) noexcept
+template <typename M>
+KIT_LANE_INLINE void storeMask (std::int32_t* destination, M v) noexcept
 {
     std::memcpy (destination, &v, sizeof (v));
 }
 
 // A mask with lane l set when bit offset + l of bits is set (bitsOfMask
 // below goes back).
-inline Mask4 maskOfBits (std::uint32_t bits, int offset) noexcept
+template <typename V = Float4>
+KIT_LANE_INLINE MaskOf<V> maskOfBits (std::uint32_t bits, int offset) noexcept
 {
     const auto b = static_cast<std::int32_t> (bits >> offset);
-    return (Mask4 { b, b, b, b } & Mask4 { 1, 2, 4, 8 }) != 0;
+    if constexpr (widthOf<V> == 4)
+        return (Mask4 { b, b, b, b } & Mask4 { 1, 2, 4, 8 }) != 0;
+    else
+        return (Mask8 { b, b, b, b, b, b, b, b } & Mask8 { 1, 2, 4, 8, 16, 32, 64, 128 }) != 0;
 }
 
 // mask ? a : b, lane by lane (mask lanes are all ones or all zeros).
-inline Float4 select (Mask4 mask, Float4 a, Float4 b) noexcept
+template <typename V>
+KIT_LANE_INLINE V select (MaskOf<V> mask, V a, V b) noexcept
 {
-    return reinterpret_cast<Float4> ((reinterpret_cast<Mask4> (a) & mask) | (reinterpret_cast<Mask4> (b) & ~mask));
+    using M = MaskOf<V>;
+    return reinterpret_cast<V> ((reinterpret_cast<M> (a) & mask) | (reinterpret_cast<M> (b) & ~mask));
 }
 
 // One bit per lane of a mask (lane 0 in bit 0): a single instruction where
@@ -119,20 +180,33 @@ inline std::uint32_t laneBits (Mask4 mask) noexcept
 #endif
 }
 
+#if KIT_WIDE_LANES
+// The same for eight lanes. Built for AVX, so it is not forced inline: the
+// width-generic routines that call it are compiled for the baseline before
+// they are inlined into their 256-bit copy, where this joins them.
+[[gnu::target ("avx")]] inline std::uint32_t laneBits (Mask8 mask) noexcept
+{
+    return static_cast<std::uint32_t> (__builtin_ia32_movmskps256 (reinterpret_cast<Float8> (mask)));
+}
+#endif
+
 // True when any lane of the mask is set.
-inline bool any (Mask4 mask) noexcept
+template <typename M>
+KIT_LANE_INLINE bool any (M mask) noexcept
 {
     return laneBits (mask) != 0;
 }
 
 // True when every lane of the mask is set.
-inline bool all (Mask4 mask) noexcept
+template <typename M>
+KIT_LANE_INLINE bool all (M mask) noexcept
 {
-    return laneBits (mask) == 0xf;
+    return laneBits (mask) == (1u << (sizeof (M) / sizeof (std::int32_t))) - 1u;
 }
 
 // Bit offset + l set for each set lane l.
-inline std::uint32_t bitsOfMask (Mask4 mask, int offset) noexcept
+template <typename M>
+KIT_LANE_INLINE std::uint32_t bitsOfMask (M mask, int offset) noexcept
 {
     return laneBits (mask) << offset;
 }
@@ -149,26 +223,41 @@ inline void forEachBit (std::uint32_t bits, Function&& f) noexcept
     }
 }
 
-inline Float4 absolute (Float4 v) noexcept
+template <typename V>
+KIT_LANE_INLINE V absolute (V v) noexcept
 {
-    return reinterpret_cast<Float4> (reinterpret_cast<Mask4> (v) & Mask4 { 0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff });
+    using M = MaskOf<V>;
+    return reinterpret_cast<V> (reinterpret_cast<M> (v) & (M {} + 0x7fffffff));
 }
 
-inline Float4 minimum (Float4 a, Float4 b) noexcept
+template <typename V>
+KIT_LANE_INLINE V minimum (V a, V b) noexcept
 {
     return select (a < b, a, b);
 }
 
-// sinTurns for four lanes, with the same arithmetic as the scalar version.
-inline Float4 sinTurns (Float4 turns) noexcept
+// True where 256-bit lanes can run (the KIT_LANE_WIDE routines).
+inline bool wideLanesAvailable() noexcept
 {
-    const Float4 one = broadcast (1.0f);
-    const Float4 half = broadcast (0.5f);
-    const Float4 quarter = broadcast (0.25f);
-    Float4 r = select (turns > half, turns - one, turns);
+#if KIT_WIDE_LANES
+    __builtin_cpu_init();
+    return __builtin_cpu_supports ("x86-64-v3");
+#else
+    return false;
+#endif
+}
+
+// sinTurns lane by lane, with the same arithmetic as the scalar version.
+template <typename V>
+KIT_LANE_INLINE V sinTurns (V turns) noexcept
+{
+    const V one = broadcast<V> (1.0f);
+    const V half = broadcast<V> (0.5f);
+    const V quarter = broadcast<V> (0.25f);
+    V r = select (turns > half, turns - one, turns);
     r = select (r > quarter, half - r, r);
     r = select (r < -quarter, -half - r, r);
-    const Float4 r2 = r * r;
+    const V r2 = r * r;
     return r * (6.283185307179586f + r2 * (-41.341702240399755f + r2 * (81.60524927607504f + r2 * (-76.70585975306136f + r2 * (42.058693944897634f + r2 * (-15.094642576822984f + r2 * 3.8199525848482803f))))));
 }
 

@@ -56,7 +56,20 @@ public:
     // generators for all voices at once in vector lanes.
     void render (std::uint32_t activeMask, float* out) noexcept;
 
+    // The lane work runs eight voices to an instruction where the processor
+    // has 256-bit vectors, four elsewhere; both give the same bits. Asking
+    // for eight where they are missing keeps four.
+    void useWideLanes (bool wide) noexcept;
+    bool usesWideLanes() const noexcept { return wideLanes; }
+
 private:
+    template <typename V>
+    void renderLanes (std::uint32_t activeMask, float* out) noexcept;
+    void renderNarrow (std::uint32_t activeMask, float* out) noexcept;
+#if KIT_WIDE_LANES
+    void renderWide (std::uint32_t activeMask, float* out) noexcept;
+#endif
+
     std::array<KitVoice, kBankVoices> voices;
     std::array<MoogLadderFilter, kBankVoices> filters;
     std::array<VoiceRuntime, kBankVoices> runtimes;
@@ -65,6 +78,7 @@ private:
     // Voices whose objects are newer than their lanes, and the reverse.
     std::uint32_t objectsAhead = (1u << kBankVoices) - 1;
     std::uint32_t lanesAhead = 0;
+    bool wideLanes = lanes::wideLanesAvailable();
 };
 
 } // namespace kit

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <iostream>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -40,44 +42,55 @@ kit::EnginePatch randomPatch (juce::Random& random)
     return patch;
 }
 
-// Eight voices driven as the processor drives them, once as a bank and once
-// as eight separate channels.
+// Eight voices driven as the processor drives them: as a bank working four
+// lanes to an instruction, as a bank working eight where the processor can
+// (four again where it cannot), and as eight separate channels.
 struct BankAndReference
 {
     static constexpr double kRate = VoiceRig::kRate;
 
     std::unique_ptr<kit::VoiceBank> bank = std::make_unique<kit::VoiceBank>();
+    std::unique_ptr<kit::VoiceBank> wideBank = std::make_unique<kit::VoiceBank>();
     std::array<VoiceRig, kit::kBankVoices> reference;
 
     BankAndReference()
     {
+        bank->useWideLanes (false);
+        wideBank->useWideLanes (true);
         for (size_t v = 0; v < kit::kBankVoices; ++v)
-        {
-            const auto channel = bank->channel (v);
-            kit::resetVoiceChannel (channel.voice, channel.filter, channel.runtime, kRate);
-            channel.voice.setTempo (120.0);
-        }
+            for (auto* b : { bank.get(), wideBank.get() })
+            {
+                const auto channel = b->channel (v);
+                kit::resetVoiceChannel (channel.voice, channel.filter, channel.runtime, kRate);
+                channel.voice.setTempo (120.0);
+            }
     }
 
     void hit (size_t v, const kit::EnginePatch& patch, const float* macros, bool accent)
     {
-        const auto channel = bank->channel (v);
-        kit::startHit (channel.voice, channel.filter, channel.runtime, patch, macros, accent, kRate);
+        for (auto* b : { bank.get(), wideBank.get() })
+        {
+            const auto channel = b->channel (v);
+            kit::startHit (channel.voice, channel.filter, channel.runtime, patch, macros, accent, kRate);
+        }
         kit::startHit (reference[v].voice, reference[v].filter, reference[v].runtime, patch, macros, accent, kRate);
     }
 
     // Host automation reaching a ringing hit: the channel's ramps glide.
     void follow (size_t v, const kit::EnginePatch& patch, const float* macros)
     {
-        const auto channel = bank->channel (v);
-        kit::followChannelSettings (channel.filter, channel.runtime, kit::applyPerformanceControls (channel.voice, patch, macros));
+        for (auto* b : { bank.get(), wideBank.get() })
+        {
+            const auto channel = b->channel (v);
+            kit::followChannelSettings (channel.filter, channel.runtime, kit::applyPerformanceControls (channel.voice, patch, macros));
+        }
         kit::followChannelSettings (reference[v].filter, reference[v].runtime,
                                     kit::applyPerformanceControls (reference[v].voice, patch, macros));
     }
 
     void choke (size_t v)
     {
-        for (auto* runtime : { &bank->channel (v).runtime, &reference[v].runtime })
+        for (auto* runtime : { &bank->channel (v).runtime, &wideBank->channel (v).runtime, &reference[v].runtime })
             if (! runtime->choking)
             {
                 runtime->chokeTarget = runtime->chokeLevel;
@@ -91,9 +104,12 @@ struct BankAndReference
 // Random patches, velocities, accents, retriggers (with tails), host
 // automation and choke fades on all eight voices, with voices dropping in
 // and out of the active set: every voice's sample from the bank must match
-// the same voice run alone through renderVoiceChannel.
+// the same voice run alone through renderVoiceChannel, and the bank working
+// eight lanes at a time must give exactly the bits of the one working four.
 TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
 {
+    if (! kit::lanes::wideLanesAvailable())
+        std::cout << "[ NOTE     ] no 256-bit lanes on this processor: both banks work four lanes at a time\n";
     for (const juce::int64 seed : { 1, 2, 3 })
     {
         SCOPED_TRACE (seed);
@@ -111,6 +127,7 @@ TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
             for (size_t v = 0; v < kit::kBankVoices; ++v)
             {
                 rig.bank->voice (v).advanceLfo (beat);
+                rig.wideBank->voice (v).advanceLfo (beat);
                 rig.reference[v].voice.advanceLfo (beat);
             }
             beat += 120.0 / (60.0 * BankAndReference::kRate);
@@ -143,14 +160,17 @@ TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
                 if ((keep & (1u << v)) != 0 && (rig.reference[v].voice.isSounding() || random.nextInt (4) == 0))
                     active |= 1u << v;
 
-            float out[kit::kBankVoices];
+            float out[kit::kBankVoices], wideOut[kit::kBankVoices];
             rig.bank->render (active, out);
+            rig.wideBank->render (active, wideOut);
             for (size_t v = 0; v < kit::kBankVoices; ++v)
             {
                 const bool runs = (active & (1u << v)) != 0;
                 const float expected = runs ? kit::renderVoiceChannel (rig.reference[v].voice, rig.reference[v].filter, rig.reference[v].runtime) : 0.0f;
                 peak[v] = std::max (peak[v], std::abs (expected));
                 ASSERT_TRUE (agrees (out[v], expected)) << "voice " << v << " sample " << i << ": bank " << out[v] << ", alone " << expected;
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (wideOut[v]), std::bit_cast<std::uint32_t> (out[v]))
+                    << "voice " << v << " sample " << i << ": eight lanes " << wideOut[v] << ", four " << out[v];
             }
         }
 
