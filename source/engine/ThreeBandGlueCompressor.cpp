@@ -90,15 +90,6 @@ void ThreeBandGlueCompressor::decaySilence (int samples) noexcept
         }
 }
 
-void ThreeBandGlueCompressor::setMakeUp() noexcept
-{
-    if (amount != makeUpForAmount)
-    {
-        makeUpForAmount = amount;
-        makeUpGain = std::pow (10.0f, (std::min (amount, 150.0f) * 6.0f / 100.0f) / 20.0f);
-    }
-}
-
 void ThreeBandGlueCompressor::processBlock (float* left, float* right, int samples, const float* amounts) noexcept
 {
     for (int start = 0; start < samples; start += kChunk)
@@ -110,87 +101,110 @@ KIT_LANE_CLONES void ThreeBandGlueCompressor::processChunk (float* left, float* 
 {
     using lanes::Float4;
 
-    // The band split of every sample. A settled stage skips its filters on
-    // silence below; they hold no state then, so running them on those
-    // samples here leaves them exactly as skipping would.
+    // The work runs in passes over the chunk. The filters and the two
+    // detector smoothings carry state from one sample to the next; the
+    // logarithms and powers of ten between them do not, so their passes let
+    // the processor work on several samples at once.
+
+    // The band split of every sample. Silence through a settled stage
+    // (filters without state, detectors under every knee) comes out as
+    // exact zeros with the detectors decaying, just as the settled stage's
+    // shortcut in processSilence gives it.
     Float4 bandsLeft[kChunk], bandsRight[kChunk];
-    bool splitSilent[kChunk];
+    bool silentSplit[kChunk];
     for (int i = 0; i < samples; ++i)
     {
-        const auto split = crossovers.process (left[i], right != nullptr ? right[i] : 0.0f);
+        const float l = left[i];
+        const float r = right != nullptr ? right[i] : 0.0f;
+        const auto split = crossovers.process (l, r);
         bandsLeft[i] = split.bands[0];
         bandsRight[i] = split.bands[1];
-        splitSilent[i] = split.silent;
+        silentSplit[i] = split.silent && l == 0.0f && r == 0.0f;
     }
 
+    // The amount of each sample (the glue ramp moves it), the make-up gain
+    // it gives, and the detectors' smoothed power of each band.
     auto& d = detectors;
     const Float4 zero = lanes::broadcast (0.0f);
     const Float4 one = lanes::broadcast (1.0f);
     const Float4 powerCoefficient = lanes::load (d.powerCoefficient.data());
-    const Float4 belowKneePower = lanes::load (d.belowKneePower.data());
-    const Float4 thresholdDb = lanes::load (d.thresholdDb.data());
-    const Float4 attackCoefficient = lanes::load (d.attackCoefficient.data());
-    const Float4 releaseCoefficient = lanes::load (d.releaseCoefficient.data());
+    Float4 power = lanes::load (d.power.data());
+    float depth[kChunk];
+    Float4 powers[kChunk];
     for (int i = 0; i < samples; ++i)
     {
         if (amounts != nullptr)
             setAmount (amounts[i]);
-
-        const bool silentInput = left[i] == 0.0f && (right == nullptr || right[i] == 0.0f);
-        if (silentInput && isSettled())
+        if (amount != makeUpForAmount)
         {
-            decaySilence (1);
-            left[i] = 0.0f;
-            if (right != nullptr)
-                right[i] = 0.0f;
-            continue;
+            makeUpForAmount = amount;
+            makeUpGain = std::pow (10.0f, (std::min (amount, 150.0f) * 6.0f / 100.0f) / 20.0f);
         }
-        silentSamples = silentInput && splitSilent[i] ? silentSamples + 1 : 0;
-
-        setMakeUp();
-        const float k = amount / 100.0f;
-
-        // All three bands at once, band b in lane b. The logarithm and the
-        // power of ten are the lane versions (a couple of ulps from the
-        // library's).
+        depth[i] = amount / 100.0f;
         const Float4 makeUp = lanes::broadcast (makeUpGain);
         const Float4 xL = bandsLeft[i] * makeUp;
         const Float4 xR = right != nullptr ? bandsRight[i] * makeUp : zero;
         const Float4 p = right != nullptr ? (xL * xL + xR * xR) * 0.5f : xL * xL;
-        const Float4 power = powerCoefficient * lanes::load (d.power.data()) + (one - powerCoefficient) * p;
-        lanes::store (d.power.data(), power);
+        power = powerCoefficient * power + (one - powerCoefficient) * p;
+        powers[i] = power;
+        bandsLeft[i] = xL;
+        bandsRight[i] = xR;
+        silentSamples = silentSplit[i] ? std::min (silentSamples + 1, kSamplesToSettle) : 0;
+    }
+    lanes::store (d.power.data(), power);
 
-        // 10 log10 (power) - threshold, then the soft knee; bands under
-        // their knee reduce by exactly 0 and need no logarithm.
-        const lanes::Mask4 underKnee = power < belowKneePower;
+    // Each band's static reduction: 10 log10 (power) - threshold through
+    // the soft knee; bands under their knee reduce by exactly 0 and need no
+    // logarithm. The logarithm is the lane version (a couple of ulps from
+    // the library's).
+    const Float4 belowKneePower = lanes::load (d.belowKneePower.data());
+    const Float4 thresholdDb = lanes::load (d.thresholdDb.data());
+    Float4 targets[kChunk];
+    for (int i = 0; i < samples; ++i)
+    {
+        const lanes::Mask4 underKnee = powers[i] < belowKneePower;
         Float4 target = zero;
         if ((lanes::laneBits (underKnee) & 0x7u) != 0x7u)
         {
-            const Float4 excess = 3.01029995663981f * lanes::log2 (lanes::select (power > lanes::broadcast (1.0e-12f), power, lanes::broadcast (1.0e-12f)))
-                                  - thresholdDb;
-            target = lanes::select (underKnee, zero, staticReduction (excess));
+            const Float4 level = lanes::select (powers[i] > lanes::broadcast (1.0e-12f), powers[i], lanes::broadcast (1.0e-12f));
+            target = lanes::select (underKnee, zero, staticReduction (3.01029995663981f * lanes::log2 (level) - thresholdDb));
         }
+        targets[i] = target;
+    }
 
-        const Float4 previous = lanes::load (d.reductionDb.data());
-        const Float4 a = lanes::select (target > previous, attackCoefficient, releaseCoefficient);
-        const Float4 reductionDb = a * previous + (one - a) * target;
-        lanes::store (d.reductionDb.data(), reductionDb);
+    // The reduction moves toward its target with the attack or the release.
+    const Float4 attackCoefficient = lanes::load (d.attackCoefficient.data());
+    const Float4 releaseCoefficient = lanes::load (d.releaseCoefficient.data());
+    Float4 reductionDb = lanes::load (d.reductionDb.data());
+    Float4 reductions[kChunk];
+    for (int i = 0; i < samples; ++i)
+    {
+        const Float4 a = lanes::select (targets[i] > reductionDb, attackCoefficient, releaseCoefficient);
+        reductionDb = a * reductionDb + (one - a) * targets[i];
+        reductions[i] = reductionDb;
+    }
+    lanes::store (d.reductionDb.data(), reductionDb);
 
-        // At an amount of 0 every gain is exactly 1 (the detectors still
-        // run, so a glue turned up later starts from the reduction the
-        // music has built).
+    // The bands' gains, and their sum. At an amount of 0 every gain is
+    // exactly 1 (the detectors still run, so a glue turned up later starts
+    // from the reduction the music has built). The power of ten is the lane
+    // version.
+    for (int i = 0; i < samples; ++i)
+    {
         Float4 gain = one;
-        if (k != 0.0f)
+        if (depth[i] != 0.0f)
         {
-            const Float4 gainDb = -reductionDb * k;
+            const Float4 gainDb = -reductions[i] * depth[i];
             gain = lanes::select (gainDb <= lanes::broadcast (-100.0f), zero,
                                   lanes::select (gainDb == zero, one, lanes::exp2 (gainDb * 0.166096404744368f)));
         }
-        const Float4 bandsL = xL * gain;
-        const Float4 bandsR = xR * gain;
+        const Float4 bandsL = bandsLeft[i] * gain;
         left[i] = bandsL[0] + bandsL[1] + bandsL[2];
         if (right != nullptr)
+        {
+            const Float4 bandsR = bandsRight[i] * gain;
             right[i] = bandsR[0] + bandsR[1] + bandsR[2];
+        }
     }
 }
 

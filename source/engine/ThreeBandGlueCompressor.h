@@ -82,7 +82,6 @@ private:
     // one sample to the next that does not wait on the other's results.
     static constexpr int kChunk = 64;
     void processChunk (float* left, float* right, int samples, const float* amounts) noexcept;
-    void setMakeUp() noexcept;
 
     // After two samples in which silence went in and exact zeros came out of
     // every filter, the filters hold no state: further silence can skip them
