@@ -79,6 +79,9 @@ public:
         applyLfo();
         hitStarted = false;
     }
+    // The oscillators work on their frames of sub-samples V at a time
+    // (lanes::Float4 or, built for processors with 256-bit vectors, Float8).
+    template <typename V = kit::lanes::Float4>
     float renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept;
     float renderSilent() noexcept;
     // The same for a bank's voices in one call, so the per-voice work runs
@@ -88,6 +91,12 @@ public:
     // tail); returns the voices whose tail sounds.
     static std::uint32_t renderGeneratorLanes (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
                                                const kit::GeneratorLanes& lanes) noexcept;
+#if KIT_WIDE_LANES
+    // The same with the frames eight lanes to an instruction, for processors
+    // with 256-bit vectors (lanes::wideLanesAvailable).
+    static std::uint32_t renderGeneratorLanesWide (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
+                                                   const kit::GeneratorLanes& lanes) noexcept;
+#endif
 
     void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
@@ -188,10 +197,16 @@ private:
         float increment = 0.0f;
     };
 
+    template <typename V>
+    static std::uint32_t renderGeneratorsOf (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
+                                             const kit::GeneratorLanes& lanes) noexcept;
+    template <typename V>
     float renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept;
     // Returns true when the core reached its top (a hard-sync restart) in
     // one of the sub-samples.
+    template <typename V>
     bool renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
+    template <typename V>
     void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
                      const float* syncFraction, float* out) noexcept;
     void takeChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;

@@ -42,18 +42,56 @@ bool stepTriangleCore (float& phase, float& direction, float increment, float& s
     return false;
 }
 
-// Eight sub-sample values worked out one at a time, stored as two whole
-// vectors: the shapes and the decimator read them as vectors straight away,
-// and a vector load over single stores waits for them to retire.
-void storeSubSamples (float* destination, const float* values) noexcept
+// Eight sub-sample values worked out one at a time, stored as whole vectors
+// of V: the shapes and the decimator read them as such straight away, and a
+// vector load over single stores waits for them to retire.
+template <typename V>
+KIT_LANE_INLINE void storeSubSamples (float* destination, const float* values) noexcept
 {
-    kit::lanes::store (destination, kit::lanes::Float4 { values[0], values[1], values[2], values[3] });
-    kit::lanes::store (destination + 4, kit::lanes::Float4 { values[4], values[5], values[6], values[7] });
+    if constexpr (kit::lanes::widthOf<V> == 4)
+    {
+        kit::lanes::store (destination, kit::lanes::Float4 { values[0], values[1], values[2], values[3] });
+        kit::lanes::store (destination + 4, kit::lanes::Float4 { values[4], values[5], values[6], values[7] });
+    }
+    else
+    {
+        kit::lanes::store (destination, kit::lanes::Float8 { values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7] });
+    }
+}
+
+// A frame of eight values, the same in every sub-sample.
+template <typename V>
+KIT_LANE_INLINE void fillSubSamples (float* destination, float value) noexcept
+{
+    for (int j = 0; j < kit::kSubSamples; j += kit::lanes::widthOf<V>)
+        kit::lanes::store (destination + j, kit::lanes::broadcast<V> (value));
+}
+
+// The shapes and metal partials for V's width.
+template <typename V>
+KIT_LANE_INLINE void shapes (int wave, const float* phases, const float* increments, float* out) noexcept
+{
+#if KIT_WIDE_LANES
+    if constexpr (kit::lanes::widthOf<V> == 8)
+        return kit::oscillatorLanesWide (wave, phases, increments, out);
+#endif
+    kit::oscillatorLanes (wave, phases, increments, out);
+}
+
+template <typename V>
+KIT_LANE_INLINE void metal (std::array<float, 6>& phases, float increment, float* out) noexcept
+{
+#if KIT_WIDE_LANES
+    if constexpr (kit::lanes::widthOf<V> == 8)
+        return kit::metalLanesWide (phases, increment, out);
+#endif
+    kit::metalLanes (phases, increment, out);
 }
 
 } // namespace
 
-bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
+template <typename V>
+KIT_LANE_INLINE bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
 {
     // The core runs on locals: the members would be reloaded after every
     // store to the output arrays, which might alias them.
@@ -61,23 +99,26 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
     float direction = vco1Direction;
     // The event arrays arrive cleared; only sub-samples that reach the top
     // write to them.
-    alignas (16) float phases[kit::kSubSamples];
-    alignas (16) float directions[kit::kSubSamples];
+    alignas (32) float phases[kit::kSubSamples];
+    alignas (32) float directions[kit::kSubSamples];
     bool restarted = false;
     // Between the ends the core moves by the same signed step each
     // sub-sample, so a frame that stays inside 0..1 is the start plus whole
     // steps; only a frame that reaches an end needs the reflections, one
     // sub-sample after the other.
-    const auto [low, high] = kit::stepsFrom (phase, increment * direction);
-    const auto zero = kit::lanes::broadcast (0.0f);
-    const auto one = kit::lanes::broadcast (1.0f);
-    if (kit::lanes::all ((low >= zero) & (low < one) & (high >= zero) & (high < one)))
+    constexpr int width = kit::lanes::widthOf<V>;
+    const auto steps = kit::stepsFrom<V> (phase, increment * direction);
+    const auto zero = kit::lanes::broadcast<V> (0.0f);
+    const auto one = kit::lanes::broadcast<V> (1.0f);
+    auto inside = (steps.parts[0] >= zero) & (steps.parts[0] < one);
+    for (int p = 1; p < steps.kParts; ++p)
+        inside &= (steps.parts[p] >= zero) & (steps.parts[p] < one);
+    if (kit::lanes::all (inside))
     {
-        kit::lanes::store (phases, low);
-        kit::lanes::store (phases + 4, high);
-        kit::lanes::store (directions, kit::lanes::broadcast (direction));
-        kit::lanes::store (directions + 4, kit::lanes::broadcast (direction));
-        vco1Phase = high[3];
+        for (int p = 0; p < steps.kParts; ++p)
+            kit::lanes::store (phases + width * p, steps.parts[p]);
+        fillSubSamples<V> (directions, direction);
+        vco1Phase = steps.last();
     }
     else
     {
@@ -96,28 +137,29 @@ bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool*
         }
         vco1Phase = phase;
         vco1Direction = direction;
-        storeSubSamples (phases, stepped);
-        storeSubSamples (directions, signs);
+        storeSubSamples<V> (phases, stepped);
+        storeSubSamples<V> (directions, signs);
     }
 
     if (! rendered)
     {
-        std::fill (out, out + kit::kSubSamples, 0.0f);
+        fillSubSamples<V> (out, 0.0f);
         return restarted;
     }
 
-    alignas (16) float increments[kit::kSubSamples];
-    kit::lanes::store (increments, kit::lanes::broadcast (increment));
-    kit::lanes::store (increments + 4, kit::lanes::broadcast (increment));
-    kit::oscillatorLanes (base.vco1Wave, phases, increments, out);
-    for (int j = 0; j < kit::kSubSamples; j += 4)
-        kit::lanes::store (out + j, kit::lanes::load (out + j) * kit::lanes::load (directions + j));
+    alignas (32) float increments[kit::kSubSamples];
+    fillSubSamples<V> (increments, increment);
+    shapes<V> (base.vco1Wave, phases, increments, out);
+    for (int j = 0; j < kit::kSubSamples; j += width)
+        kit::lanes::store (out + j, kit::lanes::load<V> (out + j) * kit::lanes::load<V> (directions + j));
     return restarted;
 }
 
-void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
-                           const float* syncFraction, float* out) noexcept
+template <typename V>
+KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
+                                           const float* syncFraction, float* out) noexcept
 {
+    constexpr int width = kit::lanes::widthOf<V>;
     const float top = highestFrequency;
     const bool sync = base.hardSync;
     const bool silent = effective.vco2Level == 0.0f;
@@ -129,43 +171,41 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
         const float increment = std::clamp (f2, -top, top) * oversampledPeriod;
         lastVco2Increment = increment;
         vco2Phase = kit::skipPhases (vco2Phase, increment);
-        std::fill (out, out + kit::kSubSamples, 0.0f);
+        fillSubSamples<V> (out, 0.0f);
         return;
     }
 
     // The frequency of every sub-sample, through FM. Without FM the term
     // added to f2 is a zero, so every sub-sample has f2's increment.
-    alignas (16) float modulatedIncrements[kit::kSubSamples];
+    alignas (32) float modulatedIncrements[kit::kSubSamples];
     if (fm == 0.0f)
     {
-        const auto increment = kit::lanes::broadcast (std::clamp (f2, -top, top) * oversampledPeriod);
-        kit::lanes::store (modulatedIncrements, increment);
-        kit::lanes::store (modulatedIncrements + 4, increment);
+        fillSubSamples<V> (modulatedIncrements, std::clamp (f2, -top, top) * oversampledPeriod);
     }
     else
     {
-        const auto depth = kit::lanes::broadcast (2.0f * fm * baseFrequency2);
-        const auto highest = kit::lanes::broadcast (top);
-        for (int j = 0; j < kit::kSubSamples; j += 4)
+        const auto depth = kit::lanes::broadcast<V> (2.0f * fm * baseFrequency2);
+        const auto highest = kit::lanes::broadcast<V> (top);
+        for (int j = 0; j < kit::kSubSamples; j += width)
             kit::lanes::store (modulatedIncrements + j,
-                               kit::lanes::clamp (f2 + depth * kit::lanes::load (vco1 + j), -highest, highest) * oversampledPeriod);
+                               kit::lanes::clamp (f2 + depth * kit::lanes::load<V> (vco1 + j), -highest, highest) * oversampledPeriod);
     }
 
     // Phases first, then all shapes in one go.
-    alignas (16) float phases[kit::kSubSamples];
+    alignas (32) float phases[kit::kSubSamples];
     lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
 
     if (! (sync && restarted))
     {
-        const auto stepped = kit::advancePhases (vco2Phase, modulatedIncrements);
+        const auto stepped = kit::advancePhases<V> (vco2Phase, modulatedIncrements);
         if (silent)
         {
-            std::fill (out, out + kit::kSubSamples, 0.0f);
+            fillSubSamples<V> (out, 0.0f);
             return;
         }
-        kit::lanes::store (phases, stepped.low);
-        kit::lanes::store (phases + 4, stepped.high);
-        kit::oscillatorLanes (base.vco2Wave, phases, modulatedIncrements, out);
+        for (int p = 0; p < stepped.kParts; ++p)
+            kit::lanes::store (phases + width * p, stepped.parts[p]);
+        shapes<V> (base.vco2Wave, phases, modulatedIncrements, out);
         return;
     }
 
@@ -200,16 +240,16 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
 
     if (silent)
     {
-        std::fill (out, out + kit::kSubSamples, 0.0f);
+        fillSubSamples<V> (out, 0.0f);
         return;
     }
 
-    kit::oscillatorLanes (base.vco2Wave, phases, increments, out);
+    shapes<V> (base.vco2Wave, phases, increments, out);
 
     if (preSyncCount > 0)
     {
         float preSync[kit::kSubSamples];
-        kit::oscillatorLanes (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
+        shapes<V> (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
         for (int e = 0; e < preSyncCount; ++e)
         {
             const int j = preSyncLane[e];
@@ -219,12 +259,15 @@ void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float
     }
 }
 
-float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept
+template <typename V>
+KIT_LANE_INLINE float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept
 {
+    constexpr int width = kit::lanes::widthOf<V>;
     const float increment1 = f1 * oversampledPeriod;
     const bool renderVco1 = fm != 0.0f || effective.vco1Level != 0.0f;
 
-    float vco1[kit::kSubSamples], vco2[kit::kSubSamples];
+    alignas (32) float vco1[kit::kSubSamples];
+    alignas (32) float vco2[kit::kSubSamples];
     bool syncEvent[kit::kSubSamples] {};
     float syncFraction[kit::kSubSamples] {};
     bool restarted = false;
@@ -234,35 +277,39 @@ float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, flo
         // Metal partials never produce a sync event.
         if (renderVco1)
         {
-            kit::metalLanes (metalPhases, increment1, vco1);
+            metal<V> (metalPhases, increment1, vco1);
         }
         else
         {
             kit::advanceMetalPhases (metalPhases, increment1);
-            std::fill (std::begin (vco1), std::end (vco1), 0.0f);
+            fillSubSamples<V> (vco1, 0.0f);
         }
     }
     else
     {
-        restarted = renderVco1Core (increment1, renderVco1, vco1, syncEvent, syncFraction);
+        restarted = renderVco1Core<V> (increment1, renderVco1, vco1, syncEvent, syncFraction);
     }
 
-    renderVco2 (f2, baseFrequency2, fm, vco1, restarted, syncEvent, syncFraction, vco2);
+    renderVco2<V> (f2, baseFrequency2, fm, vco1, restarted, syncEvent, syncFraction, vco2);
 
     const float level1 = effective.vco1Level;
     const float level2 = effective.vco2Level;
     // The histories take whole vectors: the decimator reads them as
     // vectors straight away.
-    const float output = mainHistory.push (level1 * kit::lanes::load (vco1) + level2 * kit::lanes::load (vco2),
-                                           level1 * kit::lanes::load (vco1 + 4) + level2 * kit::lanes::load (vco2 + 4));
+    kit::SubSampleFrame<V> mixed;
+    for (int p = 0; p < mixed.kParts; ++p)
+        mixed.parts[p] = level1 * kit::lanes::load<V> (vco1 + width * p) + level2 * kit::lanes::load<V> (vco2 + width * p);
+    const float output = mainHistory.push (mixed);
 
     if (tailRemaining > 0)
     {
-        float tail[kit::kSubSamples];
+        alignas (32) float tail[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
             tail[j] = renderTailSample();
-        frame.tail = tailHistory.push (kit::lanes::Float4 { tail[0], tail[1], tail[2], tail[3] },
-                                       kit::lanes::Float4 { tail[4], tail[5], tail[6], tail[7] });
+        kit::SubSampleFrame<V> tailFrame;
+        for (int p = 0; p < tailFrame.kParts; ++p)
+            tailFrame.parts[p] = kit::lanes::loadSingles<V> (tail + width * p);
+        frame.tail = tailHistory.push (tailFrame);
     }
 
     lastVco1Increment = increment1;
@@ -332,9 +379,10 @@ float KitVoice::renderSilent() noexcept
 // Flattened: the oscillators, VCO2 and the click are called from here on
 // every sample of every voice, and their calls would cost a tenth of the
 // voice.
+template <typename V>
 [[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
 {
-    const float oscillators = renderOscillators (f1, f2, frequency2, fm, frame);
+    const float oscillators = renderOscillators<V> (f1, f2, frequency2, fm, frame);
     frame.whiteNoise = 2.0f * noiseRandom.nextFloat() - 1.0f;
 
     if (tailRemaining > 0)
@@ -349,15 +397,15 @@ float KitVoice::renderSilent() noexcept
     return oscillators;
 }
 
-KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes (KitVoice* voices, std::uint32_t running,
-                                                                              std::uint32_t sounding,
-                                                                              const kit::GeneratorLanes& lanes) noexcept
+template <typename V>
+KIT_LANE_INLINE std::uint32_t KitVoice::renderGeneratorsOf (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
+                                                            const kit::GeneratorLanes& lanes) noexcept
 {
     std::uint32_t tails = 0;
     kit::lanes::forEachBit (sounding, [&] (size_t v)
     {
         kit::VoiceFrame generated;
-        lanes.oscillators[v] = voices[v].renderGenerators (lanes.f1[v], lanes.f2[v], lanes.frequency2[v], lanes.fm[v], generated, lanes.click[v]);
+        lanes.oscillators[v] = voices[v].renderGenerators<V> (lanes.f1[v], lanes.f2[v], lanes.frequency2[v], lanes.fm[v], generated, lanes.click[v]);
         lanes.white[v] = generated.whiteNoise;
         lanes.tailInput[v] = generated.tail;
         lanes.tailGain[v] = generated.tailGain;
@@ -367,3 +415,21 @@ KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes (K
     kit::lanes::forEachBit (running & ~sounding, [&] (size_t v) { lanes.click[v] = voices[v].renderSilent(); });
     return tails;
 }
+
+template float KitVoice::renderGenerators<kit::lanes::Float4> (float, float, float, float, kit::VoiceFrame&, float&) noexcept;
+
+KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes (KitVoice* voices, std::uint32_t running,
+                                                                              std::uint32_t sounding,
+                                                                              const kit::GeneratorLanes& lanes) noexcept
+{
+    return renderGeneratorsOf<kit::lanes::Float4> (voices, running, sounding, lanes);
+}
+
+#if KIT_WIDE_LANES
+KIT_LANE_WIDE [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanesWide (KitVoice* voices, std::uint32_t running,
+                                                                                std::uint32_t sounding,
+                                                                                const kit::GeneratorLanes& lanes) noexcept
+{
+    return renderGeneratorsOf<kit::lanes::Float8> (voices, running, sounding, lanes);
+}
+#endif

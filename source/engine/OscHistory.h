@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OscillatorShapes.h"
+#include "PhaseLanes.h"
 #include "SimdLanes.h"
 
 #include <array>
@@ -42,32 +43,47 @@ public:
     static constexpr int kFrames = 4;
     static_assert ((kFrames & (kFrames - 1)) == 0, "the ring wraps by masking");
 
-    // Writes the newest frame of sub-samples (0..3 and 4..7) into both
-    // copies of its slot and returns the decimated output sample for it;
-    // then makes room for the next frame.
-    float push (lanes::Float4 low, lanes::Float4 high) noexcept
+    // Writes the newest frame of sub-samples into both copies of its slot
+    // and returns the decimated output sample for it; then makes room for
+    // the next frame.
+    template <typename V>
+    KIT_LANE_INLINE float push (const SubSampleFrame<V>& frame) noexcept
     {
+        constexpr int width = lanes::widthOf<V>;
         // The slot is read once: the vector stores below may alias it.
         const int current = slot;
         const int next = (current + 1) & (kFrames - 1);
         slot = next;
         float* newest = samples.data() + kSubSamples * current;
-        lanes::store (newest, low);
-        lanes::store (newest + 4, high);
-        lanes::store (newest + kFrames * kSubSamples, low);
-        lanes::store (newest + kFrames * kSubSamples + 4, high);
+        for (int p = 0; p < SubSampleFrame<V>::kParts; ++p)
+        {
+            lanes::store (newest + width * p, frame.parts[p]);
+            lanes::store (newest + kFrames * kSubSamples + width * p, frame.parts[p]);
+        }
 
         // The oldest frame starts at the next slot; the newest is the copy
         // of this one. Eight running sums, sum l over taps l, l + 8, l + 16,
-        // l + 24, kept as two vectors, then added pairwise in a fixed order.
+        // l + 24 (in two vectors of four or one of eight), then added
+        // pairwise in a fixed order.
         const float* window = samples.data() + kSubSamples * next;
-        lanes::Float4 sumLow {}, sumHigh {};
-        for (int block = 0; block < 32; block += 8)
+        lanes::Float4 pairs;
+        if constexpr (width == 4)
         {
-            sumLow += lanes::load (kPaddedDecimatorTaps.data() + block) * lanes::load (window + block);
-            sumHigh += lanes::load (kPaddedDecimatorTaps.data() + block + 4) * lanes::load (window + block + 4);
+            lanes::Float4 sumLow {}, sumHigh {};
+            for (int block = 0; block < 32; block += 8)
+            {
+                sumLow += lanes::load (kPaddedDecimatorTaps.data() + block) * lanes::load (window + block);
+                sumHigh += lanes::load (kPaddedDecimatorTaps.data() + block + 4) * lanes::load (window + block + 4);
+            }
+            pairs = sumLow + sumHigh;
         }
-        const lanes::Float4 pairs = sumLow + sumHigh;
+        else
+        {
+            V sums {};
+            for (int block = 0; block < 32; block += 8)
+                sums += lanes::load<V> (kPaddedDecimatorTaps.data() + block) * lanes::load<V> (window + block);
+            pairs = __builtin_shufflevector (sums, sums, 0, 1, 2, 3) + __builtin_shufflevector (sums, sums, 4, 5, 6, 7);
+        }
         return (pairs[0] + pairs[1]) + (pairs[2] + pairs[3]);
     }
 
@@ -78,7 +94,9 @@ public:
     }
 
 private:
-    std::array<float, 2 * kFrames * kSubSamples> samples {};
+    // Aligned to whole frames: a frame's vector loads and stores then never
+    // straddle two cache lines.
+    alignas (32) std::array<float, 2 * kFrames * kSubSamples> samples {};
     int slot = 0;
 };
 

@@ -183,6 +183,26 @@ float largestFullIncrement() noexcept
 
 const float kLargestFullIncrement = largestFullIncrement();
 
+// Stores a frame computed as two groups of four lanes: for a caller working
+// eight lanes at a time as one vector, as it will load it (a vector load over
+// two smaller stores would wait for them to retire).
+template <typename V>
+KIT_LANE_INLINE void storeFrame (float* out, lanes::Float4 low, lanes::Float4 high) noexcept
+{
+    if constexpr (lanes::widthOf<V> == 4)
+    {
+        lanes::store (out, low);
+        lanes::store (out + 4, high);
+    }
+    else
+    {
+        lanes::store (out, __builtin_shufflevector (low, high, 0, 1, 2, 3, 4, 5, 6, 7));
+    }
+}
+
+// The triangle works in groups of four lanes (its table lookups gather one
+// segment per lane); V only decides how the frame is stored.
+template <typename V>
 KIT_LANE_INLINE void triangleLanes (const float* phases, const float* increments, float* out) noexcept
 {
     const auto full = lanes::broadcast (kLargestFullIncrement);
@@ -195,6 +215,7 @@ KIT_LANE_INLINE void triangleLanes (const float* phases, const float* increments
         // and a transpose turns the four segments into the four inputs.
         const lanes::Mask4 lastIndex { FullTriangleTable::kPoints - 1, FullTriangleTable::kPoints - 1,
                                        FullTriangleTable::kPoints - 1, FullTriangleTable::kPoints - 1 };
+        lanes::Float4 result[2];
         for (int l = 0; l < kSubSamples; l += 4)
         {
             const auto position = lanes::load (phases + l) * static_cast<float> (FullTriangleTable::kPoints);
@@ -207,8 +228,9 @@ KIT_LANE_INLINE void triangleLanes (const float* phases, const float* increments
             auto c2 = lanes::load (&kFullTriangle[index[2]].c0);
             auto c3 = lanes::load (&kFullTriangle[index[3]].c0);
             lanes::transpose (c0, c1, c2, c3);
-            lanes::store (out + l, segmentCubic (fraction, c0, c1, c2, c3));
+            result[l / 4] = segmentCubic (fraction, c0, c1, c2, c3);
         }
+        storeFrame<V> (out, result[0], result[1]);
         return;
     }
 
@@ -218,13 +240,15 @@ KIT_LANE_INLINE void triangleLanes (const float* phases, const float* increments
     const int terms = (static_cast<int> (std::max (std::max (most[0], most[1]), std::max (most[2], most[3]))) + 1) / 2;
     const auto half = lanes::broadcast (0.5f);
     const auto one = lanes::broadcast (1.0f);
+    lanes::Float4 result[2];
     for (int l = 0; l < kSubSamples; l += 4)
     {
         const auto counts = l == 0 ? countsLow : countsHigh;
         const auto phase = lanes::load (phases + l);
-        lanes::store (out + l, triangleRotation (lanes::sinTurns (phase), lanes::cosTurns (phase), lanes::truncate ((counts + one) * half),
-                                                 lanes::truncate (counts * half), terms));
+        result[l / 4] = triangleRotation (lanes::sinTurns (phase), lanes::cosTurns (phase), lanes::truncate ((counts + one) * half),
+                                          lanes::truncate (counts * half), terms);
     }
+    storeFrame<V> (out, result[0], result[1]);
 }
 
 } // namespace
@@ -272,15 +296,19 @@ float oscillatorSample (int wave, float phase, float increment) noexcept
     }
 }
 
-KIT_LANE_CLONES void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept
+namespace
+{
+
+template <typename V>
+KIT_LANE_INLINE void shapeLanes (int wave, const float* phases, const float* increments, float* out) noexcept
 {
     switch (wave)
     {
         case 0:
-            for (int l = 0; l < kSubSamples; l += 4)
+            for (int l = 0; l < kSubSamples; l += lanes::widthOf<V>)
             {
-                const auto dt = lanes::minimum (lanes::absolute (lanes::load (increments + l)), lanes::broadcast (0.5f));
-                lanes::store (out + l, lanes::polyBlepSquare (lanes::load (phases + l), dt, lanes::broadcast (1.0f) / dt));
+                const auto dt = lanes::minimum (lanes::absolute (lanes::load<V> (increments + l)), lanes::broadcast<V> (0.5f));
+                lanes::store (out + l, lanes::polyBlepSquare (lanes::load<V> (phases + l), dt, lanes::broadcast<V> (1.0f) / dt));
             }
             break;
         case 1:
@@ -288,15 +316,29 @@ KIT_LANE_CLONES void oscillatorLanes (int wave, const float* phases, const float
             for (int l = 0; l < kSubSamples; ++l)
                 out[l] = triangleDirect (phases[l], increments[l]);
 #else
-            triangleLanes (phases, increments, out);
+            triangleLanes<V> (phases, increments, out);
 #endif
             break;
         default:
-            for (int l = 0; l < kSubSamples; l += 4)
-                lanes::store (out + l, lanes::sinTurns (lanes::load (phases + l)));
+            for (int l = 0; l < kSubSamples; l += lanes::widthOf<V>)
+                lanes::store (out + l, lanes::sinTurns (lanes::load<V> (phases + l)));
             break;
     }
 }
+
+} // namespace
+
+KIT_LANE_CLONES void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept
+{
+    shapeLanes<lanes::Float4> (wave, phases, increments, out);
+}
+
+#if KIT_WIDE_LANES
+KIT_LANE_WIDE void oscillatorLanesWide (int wave, const float* phases, const float* increments, float* out) noexcept
+{
+    shapeLanes<lanes::Float8> (wave, phases, increments, out);
+}
+#endif
 
 float metalSample (std::array<float, 6>& phases, float increment) noexcept
 {
@@ -368,9 +410,8 @@ KIT_LANE_INLINE void storeMetalPhases (std::array<float, 6>& phases, const Metal
     phases[5] = high[1];
 }
 
-} // namespace
-
-KIT_LANE_CLONES void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
+template <typename V>
+KIT_LANE_INLINE void metalFrameLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
     // The vectors are built in registers rather than through a scratch
     // array: storing lanes one by one and reloading them as a vector would
@@ -398,25 +439,41 @@ KIT_LANE_CLONES void metalLanes (std::array<float, 6>& phases, float increment, 
     clear &= 0x3fu;
     const float constant = kSixBitCounts[clear & firstHalf] - kSixBitCounts[clear & ~firstHalf];
 
-    lanes::Float4 low = lanes::broadcast (constant);
-    lanes::Float4 high = low;
+    SubSampleFrame<V> sum;
+    for (auto& part : sum.parts)
+        part = lanes::broadcast<V> (constant);
     lanes::forEachBit (~clear & 0x3fu, [&] (size_t bit)
     {
         const size_t g = bit / 4, k = bit % 4;
         float phase = frame.start[g][k];
         const float step = frame.steps[g][k];
-        const auto width = lanes::broadcast (frame.widths[g][k]);
-        const auto inverseWidth = lanes::broadcast (1.0f / frame.widths[g][k]);
-        const auto phases = advancePhases (phase, step);
-        low = low + lanes::polyBlepSquare (phases.low, width, inverseWidth);
-        high = high + lanes::polyBlepSquare (phases.high, width, inverseWidth);
+        const auto width = lanes::broadcast<V> (frame.widths[g][k]);
+        const auto inverseWidth = lanes::broadcast<V> (1.0f / frame.widths[g][k]);
+        const auto phases = advancePhases<V> (phase, step);
+        for (int p = 0; p < SubSampleFrame<V>::kParts; ++p)
+            sum.parts[p] = sum.parts[p] + lanes::polyBlepSquare (phases.parts[p], width, inverseWidth);
     });
     // Whole vectors: the caller reads the frame as vectors, and a vector
     // load of values stored one by one waits for the stores to retire.
-    lanes::store (out, low * (1.0f / 3.0f));
-    lanes::store (out + 4, high * (1.0f / 3.0f));
+    for (int p = 0; p < SubSampleFrame<V>::kParts; ++p)
+        lanes::store (out + lanes::widthOf<V> * p, sum.parts[p] * (1.0f / 3.0f));
     storeMetalPhases (phases, frame, clear != 0x3fu);
 }
+
+} // namespace
+
+KIT_LANE_CLONES void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
+{
+    metalFrameLanes<lanes::Float4> (phases, increment, out);
+}
+
+#if KIT_WIDE_LANES
+KIT_LANE_WIDE void metalLanesWide (std::array<float, 6>& phases, float increment, float* out) noexcept
+{
+    metalFrameLanes<lanes::Float8> (phases, increment, out);
+}
+#endif
+
 
 KIT_LANE_CLONES void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
 {

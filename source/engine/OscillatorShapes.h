@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimdLanes.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,6 +108,11 @@ float oscillatorSample (int wave, float phase, float increment) noexcept;
 
 // oscillatorSample for kSubSamples (phase, increment) pairs at once.
 void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept;
+#if KIT_WIDE_LANES
+// The same eight lanes to an instruction, for processors with 256-bit
+// vectors (lanes::wideLanesAvailable); the frame is stored as one vector.
+void oscillatorLanesWide (int wave, const float* phases, const float* increments, float* out) noexcept;
+#endif
 
 // One sub-sample of the metallic mode: advances the six partial phases by
 // ratio x increment and returns the sum of their band-limited squares / 3.
@@ -115,6 +122,9 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept;
 // each partial's phase taken as its start plus whole increments (as
 // advancePhases does) rather than as a running sum.
 void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept;
+#if KIT_WIDE_LANES
+void metalLanesWide (std::array<float, 6>& phases, float increment, float* out) noexcept;
+#endif
 
 // Advances the six partial phases over kSubSamples sub-samples without
 // rendering, exactly as metalLanes leaves them, so a silent metal

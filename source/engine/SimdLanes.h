@@ -27,7 +27,10 @@
 // copy; only the number of lanes an instruction covers changes.
 #if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
     #define KIT_WIDE_LANES 1
-    #define KIT_LANE_WIDE [[gnu::target ("arch=x86-64-v3")]]
+    // The instruction sets rather than "arch=x86-64-v3": a function built
+    // for another architecture level may not take in the ordinary inline
+    // helpers, only added instruction sets allow that.
+    #define KIT_LANE_WIDE [[gnu::target ("avx2,bmi,bmi2,lzcnt,popcnt")]]
 #else
     #define KIT_WIDE_LANES 0
 #endif
@@ -181,12 +184,15 @@ inline std::uint32_t laneBits (Mask4 mask) noexcept
 }
 
 #if KIT_WIDE_LANES
-// The same for eight lanes. Built for AVX, so it is not forced inline: the
-// width-generic routines that call it are compiled for the baseline before
-// they are inlined into their 256-bit copy, where this joins them.
-[[gnu::target ("avx")]] inline std::uint32_t laneBits (Mask8 mask) noexcept
+// The same for eight lanes, only ever inlined into code built for 256-bit
+// vectors. The instruction is written out: the compiler offers it only to
+// functions built for AVX, and the width-generic routines that call this
+// are compiled for the baseline before they are inlined into such a copy.
+KIT_LANE_INLINE std::uint32_t laneBits (Mask8 mask) noexcept
 {
-    return static_cast<std::uint32_t> (__builtin_ia32_movmskps256 (reinterpret_cast<Float8> (mask)));
+    std::uint32_t bits;
+    asm ("vmovmskps %1, %0" : "=r"(bits) : "x"(mask));
+    return bits;
 }
 #endif
 
@@ -287,30 +293,33 @@ inline void transpose (Float4& a, Float4& b, Float4& c, Float4& d) noexcept
     d = __builtin_shufflevector (ab23, cd23, 2, 3, 6, 7);
 }
 
-inline Float4 truncate (Float4 v) noexcept
+template <typename V>
+KIT_LANE_INLINE V truncate (V v) noexcept
 {
-    return __builtin_convertvector (__builtin_convertvector (v, Mask4), Float4);
+    return __builtin_convertvector (__builtin_convertvector (v, MaskOf<V>), V);
 }
 
-// The PolyBLEP correction of polyBlep() for four lanes, given 1 / dt
-// (every caller reuses one reciprocal for several corrections).
-inline Float4 polyBlep (Float4 t, Float4 dt, Float4 inverseDt) noexcept
+// The PolyBLEP correction of polyBlep() lane by lane, given 1 / dt (every
+// caller reuses one reciprocal for several corrections).
+template <typename V>
+KIT_LANE_INLINE V polyBlep (V t, V dt, V inverseDt) noexcept
 {
-    const Float4 one = broadcast (1.0f);
-    const Float4 rising = t * inverseDt;
-    const Float4 falling = (t - one) * inverseDt;
-    const Float4 head = 2.0f * rising - rising * rising - one;
-    const Float4 tail = falling * falling + 2.0f * falling + one;
-    return select (t < dt, head, select (t > one - dt, tail, broadcast (0.0f)));
+    const V one = broadcast<V> (1.0f);
+    const V rising = t * inverseDt;
+    const V falling = (t - one) * inverseDt;
+    const V head = 2.0f * rising - rising * rising - one;
+    const V tail = falling * falling + 2.0f * falling + one;
+    return select (t < dt, head, select (t > one - dt, tail, broadcast<V> (0.0f)));
 }
 
-// polyBlepSquareWithWidth for four lanes.
-inline Float4 polyBlepSquare (Float4 phase, Float4 dt, Float4 inverseDt) noexcept
+// polyBlepSquareWithWidth lane by lane.
+template <typename V>
+KIT_LANE_INLINE V polyBlepSquare (V phase, V dt, V inverseDt) noexcept
 {
-    const Float4 one = broadcast (1.0f);
-    const Float4 half = broadcast (0.5f);
-    const Float4 naive = select (phase < half, one, -one);
-    const Float4 shifted = select (phase + half >= one, phase - half, phase + half);
+    const V one = broadcast<V> (1.0f);
+    const V half = broadcast<V> (0.5f);
+    const V naive = select (phase < half, one, -one);
+    const V shifted = select (phase + half >= one, phase - half, phase + half);
     return naive + polyBlep (phase, dt, inverseDt) - polyBlep (shifted, dt, inverseDt);
 }
 

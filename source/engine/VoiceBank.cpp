@@ -133,9 +133,13 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
 
     // Tail inputs and gains are read only for the voices flagged in tails.
     std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
-    c.tails = KitVoice::renderGeneratorLanes (voices.data(), mask, sounding,
-                                              { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click,
-                                                c.tailInput, c.tailGain });
+    const GeneratorLanes generators { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click, c.tailInput, c.tailGain };
+#if KIT_WIDE_LANES
+    if constexpr (lanes::widthOf<V> == 8)
+        c.tails = KitVoice::renderGeneratorLanesWide (voices.data(), mask, sounding, generators);
+    else
+#endif
+        c.tails = KitVoice::renderGeneratorLanes (voices.data(), mask, sounding, generators);
 
     finishFrame<V> (frames, mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });

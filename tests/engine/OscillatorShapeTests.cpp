@@ -320,7 +320,7 @@ TEST (OscillatorShapes, FramePhasesFollowTheExactRunningSum)
             for (int j = 0; j < kit::kSubSamples; ++j)
             {
                 exact += increments[j];
-                const float value = j < 4 ? phases.low[j] : phases.high[j - 4];
+                const float value = j < 4 ? phases.parts[0][j] : phases.parts[1][j - 4];
                 ASSERT_GE (value, 0.0f) << c.name;
                 ASSERT_LT (value, 1.0f) << c.name;
                 const double error = std::abs (value - (exact - std::floor (exact)));
