@@ -81,10 +81,14 @@ void renderVoices (benchmark::State& state, const kit::EnginePatch& patch, int v
     reportRealTime (state, static_cast<double> (samples) / kRate);
 }
 
-// The same eight voices rendered side by side through the processor's bank.
-void renderBank (benchmark::State& state, const kit::EnginePatch& patch)
+// The same eight voices rendered side by side through the processor's bank,
+// working eight lanes to an instruction where the processor can (as the
+// plug-in does) or held to four.
+void renderBank (benchmark::State& state, const kit::EnginePatch& patch, bool wideLanes)
 {
     auto bank = std::make_unique<kit::VoiceBank>();
+    bank->useWideLanes (wideLanes);
+    state.SetLabel (bank->usesWideLanes() ? "8 lanes" : "4 lanes");
     for (size_t v = 0; v < kit::kBankVoices; ++v)
     {
         const auto channel = bank->channel (v);
@@ -131,8 +135,10 @@ void oneVoiceMetal (benchmark::State& state) { renderVoices (state, costliestPat
 void oneVoiceTriangles (benchmark::State& state) { renderVoices (state, costliestTrianglePatch(), 1); }
 void eightVoicesMetal (benchmark::State& state) { renderVoices (state, costliestPatch(), 8); }
 void eightVoicesTriangles (benchmark::State& state) { renderVoices (state, costliestTrianglePatch(), 8); }
-void eightVoicesMetalInBank (benchmark::State& state) { renderBank (state, costliestPatch()); }
-void eightVoicesTrianglesInBank (benchmark::State& state) { renderBank (state, costliestTrianglePatch()); }
+void eightVoicesMetalInBank (benchmark::State& state) { renderBank (state, costliestPatch(), true); }
+void eightVoicesTrianglesInBank (benchmark::State& state) { renderBank (state, costliestTrianglePatch(), true); }
+void eightVoicesMetalInBankFourLanes (benchmark::State& state) { renderBank (state, costliestPatch(), false); }
+void eightVoicesTrianglesInBankFourLanes (benchmark::State& state) { renderBank (state, costliestTrianglePatch(), false); }
 
 } // namespace
 
@@ -142,3 +148,5 @@ BENCHMARK (eightVoicesMetal);
 BENCHMARK (eightVoicesTriangles);
 BENCHMARK (eightVoicesMetalInBank);
 BENCHMARK (eightVoicesTrianglesInBank);
+BENCHMARK (eightVoicesMetalInBankFourLanes);
+BENCHMARK (eightVoicesTrianglesInBankFourLanes);

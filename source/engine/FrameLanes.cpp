@@ -290,23 +290,27 @@ KIT_LANE_INLINE void FrameLanes::finishFrameLanes (std::uint32_t running, std::u
     }
 }
 
-KIT_LANE_CLONES void FrameLanes::beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+template <>
+KIT_LANE_CLONES void FrameLanes::beginFrame<lanes::Float4> (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
 {
     beginFrameLanes<lanes::Float4> (running, sounding, frame);
 }
 
-KIT_LANE_CLONES void FrameLanes::finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+template <>
+KIT_LANE_CLONES void FrameLanes::finishFrame<lanes::Float4> (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
 {
     finishFrameLanes<lanes::Float4> (running, sounding, frame, out);
 }
 
 #if KIT_WIDE_LANES
-KIT_LANE_WIDE void FrameLanes::beginFrameWide (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
+template <>
+KIT_LANE_WIDE void FrameLanes::beginFrame<lanes::Float8> (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept
 {
     beginFrameLanes<lanes::Float8> (running, sounding, frame);
 }
 
-KIT_LANE_WIDE void FrameLanes::finishFrameWide (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
+template <>
+KIT_LANE_WIDE void FrameLanes::finishFrame<lanes::Float8> (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept
 {
     finishFrameLanes<lanes::Float8> (running, sounding, frame, out);
 }

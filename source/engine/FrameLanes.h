@@ -78,19 +78,16 @@ public:
 
     // Everything of a frame ahead of the oscillators, for the lanes in
     // sounding; running are all the lanes that render this frame (their FM
-    // ramps follow the LFO's target, as the voice's would).
+    // ramps follow the LFO's target, as the voice's would). V is the vector
+    // the lanes are worked in: lanes::Float4, or lanes::Float8 where the
+    // processor has 256-bit vectors (lanes::wideLanesAvailable).
+    template <typename V = lanes::Float4>
     void beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
 
     // Everything after the voices' generators: noise colour, the frame's
     // outputs and the amplitude smoothing (silent running lanes glide to 0).
+    template <typename V = lanes::Float4>
     void finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
-
-#if KIT_WIDE_LANES
-    // The same two, eight lanes to an instruction, for processors with
-    // 256-bit vectors (lanes::wideLanesAvailable).
-    void beginFrameWide (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
-    void finishFrameWide (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
-#endif
 
 private:
     template <typename V>
@@ -160,5 +157,16 @@ public:
     std::uint32_t gatheredDestinationSerial[kLanes] {};
     std::uint32_t gatherDue = (1u << kLanes) - 1;
 };
+
+template <>
+void FrameLanes::beginFrame<lanes::Float4> (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
+template <>
+void FrameLanes::finishFrame<lanes::Float4> (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
+#if KIT_WIDE_LANES
+template <>
+void FrameLanes::beginFrame<lanes::Float8> (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
+template <>
+void FrameLanes::finishFrame<lanes::Float8> (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
+#endif
 
 } // namespace kit

@@ -89,14 +89,9 @@ public:
     // voice in sounding, renderSilent's click for the others in running.
     // Every sounding voice writes its tail input and gain (0 without a
     // tail); returns the voices whose tail sounds.
+    template <typename V = kit::lanes::Float4>
     static std::uint32_t renderGeneratorLanes (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
                                                const kit::GeneratorLanes& lanes) noexcept;
-#if KIT_WIDE_LANES
-    // The same with the frames eight lanes to an instruction, for processors
-    // with 256-bit vectors (lanes::wideLanesAvailable).
-    static std::uint32_t renderGeneratorLanesWide (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
-                                                   const kit::GeneratorLanes& lanes) noexcept;
-#endif
 
     void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
@@ -318,3 +313,12 @@ private:
     float amplitudeCoefficient = 0.0f;
     float filterAttackCoefficient = 0.0f;
 };
+
+template <>
+std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float4> (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
+                                                                  const kit::GeneratorLanes& lanes) noexcept;
+#if KIT_WIDE_LANES
+template <>
+std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float8> (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
+                                                                  const kit::GeneratorLanes& lanes) noexcept;
+#endif

@@ -67,27 +67,6 @@ KIT_LANE_INLINE void fillSubSamples (float* destination, float value) noexcept
         kit::lanes::store (destination + j, kit::lanes::broadcast<V> (value));
 }
 
-// The shapes and metal partials for V's width.
-template <typename V>
-KIT_LANE_INLINE void shapes (int wave, const float* phases, const float* increments, float* out) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (kit::lanes::widthOf<V> == 8)
-        return kit::oscillatorLanesWide (wave, phases, increments, out);
-#endif
-    kit::oscillatorLanes (wave, phases, increments, out);
-}
-
-template <typename V>
-KIT_LANE_INLINE void metal (std::array<float, 6>& phases, float increment, float* out) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (kit::lanes::widthOf<V> == 8)
-        return kit::metalLanesWide (phases, increment, out);
-#endif
-    kit::metalLanes (phases, increment, out);
-}
-
 } // namespace
 
 template <typename V>
@@ -149,7 +128,7 @@ KIT_LANE_INLINE bool KitVoice::renderVco1Core (float increment, bool rendered, f
 
     alignas (32) float increments[kit::kSubSamples];
     fillSubSamples<V> (increments, increment);
-    shapes<V> (base.vco1Wave, phases, increments, out);
+    kit::oscillatorLanes<V> (base.vco1Wave, phases, increments, out);
     for (int j = 0; j < kit::kSubSamples; j += width)
         kit::lanes::store (out + j, kit::lanes::load<V> (out + j) * kit::lanes::load<V> (directions + j));
     return restarted;
@@ -205,7 +184,7 @@ KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float
         }
         for (int p = 0; p < stepped.kParts; ++p)
             kit::lanes::store (phases + width * p, stepped.parts[p]);
-        shapes<V> (base.vco2Wave, phases, modulatedIncrements, out);
+        kit::oscillatorLanes<V> (base.vco2Wave, phases, modulatedIncrements, out);
         return;
     }
 
@@ -244,12 +223,12 @@ KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float
         return;
     }
 
-    shapes<V> (base.vco2Wave, phases, increments, out);
+    kit::oscillatorLanes<V> (base.vco2Wave, phases, increments, out);
 
     if (preSyncCount > 0)
     {
         float preSync[kit::kSubSamples];
-        shapes<V> (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
+        kit::oscillatorLanes<V> (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
         for (int e = 0; e < preSyncCount; ++e)
         {
             const int j = preSyncLane[e];
@@ -277,7 +256,7 @@ KIT_LANE_INLINE float KitVoice::renderOscillators (float f1, float f2, float bas
         // Metal partials never produce a sync event.
         if (renderVco1)
         {
-            metal<V> (metalPhases, increment1, vco1);
+            kit::metalLanes<V> (metalPhases, increment1, vco1);
         }
         else
         {
@@ -418,17 +397,19 @@ KIT_LANE_INLINE std::uint32_t KitVoice::renderGeneratorsOf (KitVoice* voices, st
 
 template float KitVoice::renderGenerators<kit::lanes::Float4> (float, float, float, float, kit::VoiceFrame&, float&) noexcept;
 
-KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes (KitVoice* voices, std::uint32_t running,
-                                                                              std::uint32_t sounding,
-                                                                              const kit::GeneratorLanes& lanes) noexcept
+template <>
+KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float4> (KitVoice* voices, std::uint32_t running,
+                                                                                                  std::uint32_t sounding,
+                                                                                                  const kit::GeneratorLanes& lanes) noexcept
 {
     return renderGeneratorsOf<kit::lanes::Float4> (voices, running, sounding, lanes);
 }
 
 #if KIT_WIDE_LANES
-KIT_LANE_WIDE [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanesWide (KitVoice* voices, std::uint32_t running,
-                                                                                std::uint32_t sounding,
-                                                                                const kit::GeneratorLanes& lanes) noexcept
+template <>
+KIT_LANE_WIDE [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float8> (KitVoice* voices, std::uint32_t running,
+                                                                                                std::uint32_t sounding,
+                                                                                                const kit::GeneratorLanes& lanes) noexcept
 {
     return renderGeneratorsOf<kit::lanes::Float8> (voices, running, sounding, lanes);
 }

@@ -229,33 +229,39 @@ KIT_LANE_INLINE void LadderLanes::processLanes (const float* input, std::uint32_
         }
 }
 
-KIT_LANE_CLONES void LadderLanes::setCutoffs (const float* hertz, std::uint32_t mask) noexcept
+template <>
+KIT_LANE_CLONES void LadderLanes::setCutoffs<lanes::Float4> (const float* hertz, std::uint32_t mask) noexcept
 {
     setCutoffLanes<lanes::Float4> (hertz, mask);
 }
 
-KIT_LANE_CLONES void LadderLanes::setResonances (const float* resonance, std::uint32_t mask) noexcept
+template <>
+KIT_LANE_CLONES void LadderLanes::setResonances<lanes::Float4> (const float* resonance, std::uint32_t mask) noexcept
 {
     setResonanceLanes<lanes::Float4> (resonance, mask);
 }
 
-KIT_LANE_CLONES void LadderLanes::process (const float* input, std::uint32_t mask, float* output) noexcept
+template <>
+KIT_LANE_CLONES void LadderLanes::process<lanes::Float4> (const float* input, std::uint32_t mask, float* output) noexcept
 {
     processLanes<lanes::Float4> (input, mask, output);
 }
 
 #if KIT_WIDE_LANES
-KIT_LANE_WIDE void LadderLanes::setCutoffsWide (const float* hertz, std::uint32_t mask) noexcept
+template <>
+KIT_LANE_WIDE void LadderLanes::setCutoffs<lanes::Float8> (const float* hertz, std::uint32_t mask) noexcept
 {
     setCutoffLanes<lanes::Float8> (hertz, mask);
 }
 
-KIT_LANE_WIDE void LadderLanes::setResonancesWide (const float* resonance, std::uint32_t mask) noexcept
+template <>
+KIT_LANE_WIDE void LadderLanes::setResonances<lanes::Float8> (const float* resonance, std::uint32_t mask) noexcept
 {
     setResonanceLanes<lanes::Float8> (resonance, mask);
 }
 
-KIT_LANE_WIDE void LadderLanes::processWide (const float* input, std::uint32_t mask, float* output) noexcept
+template <>
+KIT_LANE_WIDE void LadderLanes::process<lanes::Float8> (const float* input, std::uint32_t mask, float* output) noexcept
 {
     processLanes<lanes::Float8> (input, mask, output);
 }

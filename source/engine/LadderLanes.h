@@ -25,7 +25,9 @@ struct LadderLanes
 
     // MoogLadderFilter::setCutoff and setResonance for the lanes whose bit
     // is set in mask, computed for all lanes at once.
+    template <typename V = lanes::Float4>
     void setCutoffs (const float* hertz, std::uint32_t mask) noexcept;
+    template <typename V = lanes::Float4>
     void setResonances (const float* resonance, std::uint32_t mask) noexcept;
 
     // One sample of every lane whose bit is set in mask: the ladder for a
@@ -33,15 +35,11 @@ struct LadderLanes
     // input already carries the filter's injected noise. A lane whose result
     // is not finite is cleared and gives 0; lanes outside mask keep their
     // state and give 0.
+    // V is the vector the lanes are worked in: lanes::Float4, or
+    // lanes::Float8 where the processor has 256-bit vectors
+    // (lanes::wideLanesAvailable).
+    template <typename V = lanes::Float4>
     void process (const float* input, std::uint32_t mask, float* output) noexcept;
-
-#if KIT_WIDE_LANES
-    // The same three, eight lanes to an instruction, for processors with
-    // 256-bit vectors (lanes::wideLanesAvailable).
-    void setCutoffsWide (const float* hertz, std::uint32_t mask) noexcept;
-    void setResonancesWide (const float* resonance, std::uint32_t mask) noexcept;
-    void processWide (const float* input, std::uint32_t mask, float* output) noexcept;
-#endif
 
     bool isHighPass (int lane) const noexcept { return highPass[lane] != 0; }
     // The high-pass flags of lanes o.. as a mask of V's width.
@@ -90,5 +88,20 @@ private:
     alignas (32) float loopGain[kLanes] {};
     std::uint32_t noisy = 0;
 };
+
+template <>
+void LadderLanes::setCutoffs<lanes::Float4> (const float* hertz, std::uint32_t mask) noexcept;
+template <>
+void LadderLanes::setResonances<lanes::Float4> (const float* resonance, std::uint32_t mask) noexcept;
+template <>
+void LadderLanes::process<lanes::Float4> (const float* input, std::uint32_t mask, float* output) noexcept;
+#if KIT_WIDE_LANES
+template <>
+void LadderLanes::setCutoffs<lanes::Float8> (const float* hertz, std::uint32_t mask) noexcept;
+template <>
+void LadderLanes::setResonances<lanes::Float8> (const float* resonance, std::uint32_t mask) noexcept;
+template <>
+void LadderLanes::process<lanes::Float8> (const float* input, std::uint32_t mask, float* output) noexcept;
+#endif
 
 } // namespace kit

@@ -328,13 +328,15 @@ KIT_LANE_INLINE void shapeLanes (int wave, const float* phases, const float* inc
 
 } // namespace
 
-KIT_LANE_CLONES void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept
+template <>
+KIT_LANE_CLONES void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out) noexcept
 {
     shapeLanes<lanes::Float4> (wave, phases, increments, out);
 }
 
 #if KIT_WIDE_LANES
-KIT_LANE_WIDE void oscillatorLanesWide (int wave, const float* phases, const float* increments, float* out) noexcept
+template <>
+KIT_LANE_WIDE void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out) noexcept
 {
     shapeLanes<lanes::Float8> (wave, phases, increments, out);
 }
@@ -462,13 +464,15 @@ KIT_LANE_INLINE void metalFrameLanes (std::array<float, 6>& phases, float increm
 
 } // namespace
 
-KIT_LANE_CLONES void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
+template <>
+KIT_LANE_CLONES void metalLanes<lanes::Float4> (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
     metalFrameLanes<lanes::Float4> (phases, increment, out);
 }
 
 #if KIT_WIDE_LANES
-KIT_LANE_WIDE void metalLanesWide (std::array<float, 6>& phases, float increment, float* out) noexcept
+template <>
+KIT_LANE_WIDE void metalLanes<lanes::Float8> (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
     metalFrameLanes<lanes::Float8> (phases, increment, out);
 }

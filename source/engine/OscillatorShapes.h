@@ -106,13 +106,12 @@ float triangleFast (float phase, float increment) noexcept;
 // One sub-sample of an oscillator wave: 0 square, 1 triangle, 2 and 3 sine.
 float oscillatorSample (int wave, float phase, float increment) noexcept;
 
-// oscillatorSample for kSubSamples (phase, increment) pairs at once.
+// oscillatorSample for kSubSamples (phase, increment) pairs at once, in
+// vectors of V: lanes::Float4, or lanes::Float8 where the processor has
+// 256-bit vectors (lanes::wideLanesAvailable). The frame is stored as whole
+// vectors of V.
+template <typename V = lanes::Float4>
 void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept;
-#if KIT_WIDE_LANES
-// The same eight lanes to an instruction, for processors with 256-bit
-// vectors (lanes::wideLanesAvailable); the frame is stored as one vector.
-void oscillatorLanesWide (int wave, const float* phases, const float* increments, float* out) noexcept;
-#endif
 
 // One sub-sample of the metallic mode: advances the six partial phases by
 // ratio x increment and returns the sum of their band-limited squares / 3.
@@ -121,14 +120,23 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept;
 // metalSample for kSubSamples consecutive sub-samples at one increment,
 // each partial's phase taken as its start plus whole increments (as
 // advancePhases does) rather than as a running sum.
+template <typename V = lanes::Float4>
 void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept;
-#if KIT_WIDE_LANES
-void metalLanesWide (std::array<float, 6>& phases, float increment, float* out) noexcept;
-#endif
 
 // Advances the six partial phases over kSubSamples sub-samples without
 // rendering, exactly as metalLanes leaves them, so a silent metal
 // oscillator stays phase-continuous.
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept;
+
+template <>
+void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out) noexcept;
+template <>
+void metalLanes<lanes::Float4> (std::array<float, 6>& phases, float increment, float* out) noexcept;
+#if KIT_WIDE_LANES
+template <>
+void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out) noexcept;
+template <>
+void metalLanes<lanes::Float8> (std::array<float, 6>& phases, float increment, float* out) noexcept;
+#endif
 
 } // namespace kit

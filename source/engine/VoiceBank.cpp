@@ -59,58 +59,6 @@ struct SampleLanes
     const float* whiteNoise;
 };
 
-// The lane classes' routines for V's width.
-template <typename V>
-KIT_LANE_INLINE void beginFrame (FrameLanes& frames, std::uint32_t running, std::uint32_t sounding, FrameLanes::Frame& frame) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (lanes::widthOf<V> == 8)
-        return frames.beginFrameWide (running, sounding, frame);
-#endif
-    frames.beginFrame (running, sounding, frame);
-}
-
-template <typename V>
-KIT_LANE_INLINE void finishFrame (FrameLanes& frames, std::uint32_t running, std::uint32_t sounding, const FrameLanes::Frame& frame,
-                                  const FrameLanes::Outputs& out) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (lanes::widthOf<V> == 8)
-        return frames.finishFrameWide (running, sounding, frame, out);
-#endif
-    frames.finishFrame (running, sounding, frame, out);
-}
-
-template <typename V>
-KIT_LANE_INLINE void setCutoffs (LadderLanes& filters, const float* hertz, std::uint32_t mask) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (lanes::widthOf<V> == 8)
-        return filters.setCutoffsWide (hertz, mask);
-#endif
-    filters.setCutoffs (hertz, mask);
-}
-
-template <typename V>
-KIT_LANE_INLINE void setResonances (LadderLanes& filters, const float* resonance, std::uint32_t mask) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (lanes::widthOf<V> == 8)
-        return filters.setResonancesWide (resonance, mask);
-#endif
-    filters.setResonances (resonance, mask);
-}
-
-template <typename V>
-KIT_LANE_INLINE void filter (LadderLanes& filters, const float* input, std::uint32_t mask, float* output) noexcept
-{
-#if KIT_WIDE_LANES
-    if constexpr (lanes::widthOf<V> == 8)
-        return filters.processWide (input, mask, output);
-#endif
-    filters.process (input, mask, output);
-}
-
 // The voices' frames: their own parts (pulses and LFO, oscillators, noise
 // and click) voice by voice, the envelopes, ramps and smoothing in lanes
 // around them.
@@ -129,19 +77,14 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
     std::fill (std::begin (frame.oscillators), std::end (frame.oscillators), 0.0f);
     std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
-    beginFrame<V> (frames, mask, sounding, frame);
+    frames.beginFrame<V> (mask, sounding, frame);
 
     // Tail inputs and gains are read only for the voices flagged in tails.
     std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
     const GeneratorLanes generators { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click, c.tailInput, c.tailGain };
-#if KIT_WIDE_LANES
-    if constexpr (lanes::widthOf<V> == 8)
-        c.tails = KitVoice::renderGeneratorLanesWide (voices.data(), mask, sounding, generators);
-    else
-#endif
-        c.tails = KitVoice::renderGeneratorLanes (voices.data(), mask, sounding, generators);
+    c.tails = KitVoice::renderGeneratorLanes<V> (voices.data(), mask, sounding, generators);
 
-    finishFrame<V> (frames, mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
+    frames.finishFrame<V> (mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
 
     c.envelopeAmount = frames.filterEnvelopeAmount;
@@ -279,9 +222,9 @@ KIT_LANE_INLINE void updateFilters (ChannelLanes& state, std::uint32_t mask, Sam
         resonanceChanged |= lanes::bitsOfMask (newResonance, o);
     }
     if (cutoffChanged != 0)
-        setCutoffs<V> (state.filters, c.cutoff, cutoffChanged);
+        state.filters.setCutoffs<V> (c.cutoff, cutoffChanged);
     if (resonanceChanged != 0)
-        setResonances<V> (state.filters, c.resonance, resonanceChanged);
+        state.filters.setResonances<V> (c.resonance, resonanceChanged);
 
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
@@ -376,7 +319,7 @@ KIT_LANE_INLINE void VoiceBank::renderLanes (std::uint32_t activeMask, float* ou
     // each filter's own generator.
     lanes::forEachBit (activeMask & lanes.filters.noisyLanes(), [&] (size_t v)
     { c.driven[v] = filters[v].injectNoise (c.driven[v], lanes.filters.noiseAmount (static_cast<int> (v))); });
-    filter<V> (lanes.filters, c.driven, activeMask, c.filtered);
+    lanes.filters.process<V> (c.driven, activeMask, c.filtered);
 
     // The tail of a retriggered hit lasts 3 ms; it stays per voice.
     lanes::forEachBit (activeMask & c.tails, [&] (size_t v)
