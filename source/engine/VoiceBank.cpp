@@ -35,13 +35,6 @@ struct SampleLanes
     alignas (32) float preDriveControl[kBankVoices];
     alignas (32) float postDriveControl[kBankVoices];
     alignas (32) float filterEnvelope[kBankVoices];
-    alignas (32) float cutoff[kBankVoices];
-    alignas (32) float resonance[kBankVoices];
-    alignas (32) float preNormalisation[kBankVoices];
-    alignas (32) float driven[kBankVoices];
-    alignas (32) float filtered[kBankVoices];
-    alignas (32) float tail[kBankVoices];
-    alignas (32) float postNormalisation[kBankVoices];
     float tailGain[kBankVoices];
     float tailInput[kBankVoices];
     std::uint32_t tails;
@@ -79,8 +72,6 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     frames.beginFrame<V> (mask, sounding, frame);
 
-    // Tail inputs and gains are read only for the voices flagged in tails.
-    std::fill (std::begin (c.tail), std::end (c.tail), 0.0f);
     const GeneratorLanes generators { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click, c.tailInput, c.tailGain };
     c.tails = KitVoice::renderGeneratorLanes<V> (voices.data(), mask, sounding, generators);
 
@@ -119,7 +110,7 @@ KIT_LANE_INLINE void advanceRamps (ChannelLanes& state, std::uint32_t mask, Samp
 // The pre-drive product of the running channels (the previous one is kept
 // for the tail) and 1 / tanh of both drives where they bend the signal.
 template <typename V>
-KIT_LANE_INLINE void updateDrives (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void updateDrives (ChannelLanes& state, std::uint32_t mask, const BankSampleInputs& p, float* preNormalisation, float* postNormalisation) noexcept
 {
     // 1 / tanh of each drive that bends the signal, kept with the drive it
     // was computed for: the library tanh runs only where a drive moved.
@@ -131,9 +122,9 @@ KIT_LANE_INLINE void updateDrives (ChannelLanes& state, std::uint32_t mask, Samp
         const lanes::MaskOf<V> running = lanes::maskOfBits<V> (mask, o);
         const V previous = lanes::load<V> (state.preDriveProduct + o);
         lanes::store (state.previousPreDriveProduct + o, lanes::select (running, previous, lanes::load<V> (state.previousPreDriveProduct + o)));
-        const V product = lanes::select (running, lanes::load<V> (state.preTrim + o) * lanes::load<V> (c.framePreDrive + o), previous);
+        const V product = lanes::select (running, lanes::load<V> (state.preTrim + o) * lanes::load<V> (p.preDrive + o), previous);
         lanes::store (state.preDriveProduct + o, product);
-        const V post = lanes::load<V> (c.postDrive + o);
+        const V post = lanes::load<V> (p.postDrive + o);
         stale |= lanes::bitsOfMask (running & (product > bends) & (product != lanes::load<V> (state.preDriveNormalisedFor + o)), o);
         stale |= lanes::bitsOfMask (running & (post > bends) & (post != lanes::load<V> (state.postDriveNormalisedFor + o)), o) << kBankVoices;
     }
@@ -143,19 +134,20 @@ KIT_LANE_INLINE void updateDrives (ChannelLanes& state, std::uint32_t mask, Samp
         if (bit < kBankVoices)
             driveNormalisation (state.preDriveProduct[v], state.preDriveNormalisedFor[v], state.preDriveNormalisation[v]);
         else
-            driveNormalisation (c.postDrive[v], state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]);
+            driveNormalisation (p.postDrive[v], state.postDriveNormalisedFor[v], state.postDriveNormalisation[v]);
     });
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
-        lanes::store (c.preNormalisation + o, lanes::select (lanes::load<V> (state.preDriveProduct + o) > bends, lanes::load<V> (state.preDriveNormalisation + o), zero));
-        lanes::store (c.postNormalisation + o, lanes::select (lanes::load<V> (c.postDrive + o) > bends, lanes::load<V> (state.postDriveNormalisation + o), zero));
+        lanes::store (preNormalisation + o, lanes::select (lanes::load<V> (state.preDriveProduct + o) > bends, lanes::load<V> (state.preDriveNormalisation + o), zero));
+        lanes::store (postNormalisation + o, lanes::select (lanes::load<V> (p.postDrive + o) > bends, lanes::load<V> (state.postDriveNormalisation + o), zero));
     }
 }
 
 // The cutoff each voice's filter follows this sample: the ramp, moved by the
-// LFO, the noise modulation and the filter envelope.
+// LFO, the noise modulation and the filter envelope; and the resonance: the
+// ramp, moved by the LFO.
 template <typename V>
-KIT_LANE_INLINE void computeCutoffs (SampleLanes& c) noexcept
+KIT_LANE_INLINE void computeCutoffs (const SampleLanes& c, BankSampleInputs& p) noexcept
 {
     const V zero = lanes::broadcast<V> (0.0f);
     const V lowest = lanes::broadcast<V> (20.0f);
@@ -177,7 +169,12 @@ KIT_LANE_INLINE void computeCutoffs (SampleLanes& c) noexcept
         const V noiseTerm = lanes::any (modulatedLanes)
                                      ? lanes::select (modulatedLanes, cutoff * lanes::exp2 (4.0f * modulation * lanes::load<V> (c.whiteNoise + o)), cutoff)
                                      : cutoff;
-        lanes::store (c.cutoff + o, lanes::clamp (noiseTerm + envelopeTerm, lowest, highest));
+        lanes::store (p.cutoff + o, lanes::clamp (noiseTerm + envelopeTerm, lowest, highest));
+
+        const V resonanceOffset = lanes::load<V> (c.resonanceOffset + o);
+        const V resonance = lanes::load<V> (c.baseResonance + o);
+        lanes::store (p.resonance + o, lanes::select (resonanceOffset != zero,
+                                                      lanes::clamp (resonance + 0.5f * resonanceOffset, zero, lanes::broadcast<V> (1.0f)), resonance));
     }
 }
 
@@ -199,37 +196,33 @@ KIT_LANE_INLINE void driveLanes (const float* input, const float* amount, const 
 // resonance that drops out of self-oscillation, or a high-pass, ends the
 // priming.
 template <typename V>
-KIT_LANE_INLINE void updateFilters (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void updateFilters (ChannelLanes& state, std::uint32_t mask, const BankSampleInputs& p) noexcept
 {
     std::uint32_t cutoffChanged = 0, resonanceChanged = 0;
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
         const lanes::MaskOf<V> running = lanes::maskOfBits<V> (mask, o);
-        const V cutoff = lanes::load<V> (c.cutoff + o);
+        const V cutoff = lanes::load<V> (p.cutoff + o);
         const V lastCutoff = lanes::load<V> (state.lastCutoff + o);
         const lanes::MaskOf<V> newCutoff = running & (cutoff != lastCutoff);
         lanes::store (state.lastCutoff + o, lanes::select (newCutoff, cutoff, lastCutoff));
         cutoffChanged |= lanes::bitsOfMask (newCutoff, o);
 
-        const V offset = lanes::load<V> (c.resonanceOffset + o);
-        V resonance = lanes::load<V> (c.baseResonance + o);
-        resonance = lanes::select (offset != lanes::broadcast<V> (0.0f),
-                                   lanes::clamp (resonance + 0.5f * offset, lanes::broadcast<V> (0.0f), lanes::broadcast<V> (1.0f)), resonance);
-        lanes::store (c.resonance + o, resonance);
+        const V resonance = lanes::load<V> (p.resonance + o);
         const V lastResonance = lanes::load<V> (state.lastResonance + o);
         const lanes::MaskOf<V> newResonance = running & (resonance != lastResonance);
         lanes::store (state.lastResonance + o, lanes::select (newResonance, resonance, lastResonance));
         resonanceChanged |= lanes::bitsOfMask (newResonance, o);
     }
     if (cutoffChanged != 0)
-        state.filters.setCutoffs<V> (c.cutoff, cutoffChanged);
+        state.filters.setCutoffs<V> (p.cutoff, cutoffChanged);
     if (resonanceChanged != 0)
-        state.filters.setResonances<V> (c.resonance, resonanceChanged);
+        state.filters.setResonances<V> (p.resonance, resonanceChanged);
 
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
         const lanes::MaskOf<V> running = lanes::maskOfBits<V> (mask, o);
-        const lanes::MaskOf<V> released = running & ((lanes::load<V> (c.resonance + o) <= lanes::broadcast<V> (0.9f)) | state.filters.highPassLanes<V> (o));
+        const lanes::MaskOf<V> released = running & ((lanes::load<V> (p.resonance + o) <= lanes::broadcast<V> (0.9f)) | state.filters.highPassLanes<V> (o));
         lanes::storeMask (state.primed + o, lanes::loadMask<V> (state.primed + o) & ~released);
     }
 }
@@ -270,6 +263,7 @@ KIT_LANE_INLINE void applyVolumeAndChoke (ChannelLanes& state, std::uint32_t mas
 
 VoiceBank::Channel VoiceBank::channel (size_t v) noexcept
 {
+    jassert (pendingCount == 0);
     const std::uint32_t bit = 1u << v;
     if ((lanesAhead & bit) != 0)
     {
@@ -284,12 +278,13 @@ VoiceBank::Channel VoiceBank::channel (size_t v) noexcept
 void VoiceBank::setVolumeTarget (size_t v, float target) noexcept
 {
     // Both copies, whichever of them the next hand-over keeps.
+    jassert (pendingCount == 0);
     lanes.volumeTarget[v] = target;
     runtimes[v].volumeTarget = target;
 }
 
 template <typename V>
-KIT_LANE_INLINE void VoiceBank::renderLanes (std::uint32_t activeMask, float* out) noexcept
+KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
 {
     for (size_t v = 0; objectsAhead != 0 && v < kBankVoices; ++v)
         if ((objectsAhead & (1u << v)) != 0)
@@ -299,69 +294,139 @@ KIT_LANE_INLINE void VoiceBank::renderLanes (std::uint32_t activeMask, float* ou
         }
     objectsAhead = 0;
 
+    jassert (pendingCount < kMaxPendingSamples);
+    auto& p = pending[static_cast<size_t> (pendingCount++)];
+    p.mask = activeMask;
     if (activeMask == 0)
-    {
-        std::fill (out, out + kBankVoices, 0.0f);
         return;
-    }
     lanesAhead |= activeMask;
 
     SampleLanes c;
     advanceRamps<V> (lanes, activeMask, c);
     renderFrames<V> (voices, frames, activeMask, c);
+    computeCutoffs<V> (c, p);
 
-    computeCutoffs<V> (c);
-    updateFilters<V> (lanes, activeMask, c);
-    updateDrives<V> (lanes, activeMask, c);
-    driveLanes<V> (c.main, lanes.preDriveProduct, c.preNormalisation, c.driven);
-
-    // Noise keeps a nearly self-oscillating low-pass ringing; it comes from
-    // each filter's own generator.
-    lanes::forEachBit (activeMask & lanes.filters.noisyLanes(), [&] (size_t v)
-    { c.driven[v] = filters[v].injectNoise (c.driven[v], lanes.filters.noiseAmount (static_cast<int> (v))); });
-    lanes.filters.process<V> (c.driven, activeMask, c.filtered);
-
-    // The tail of a retriggered hit lasts 3 ms; it stays per voice.
-    lanes::forEachBit (activeMask & c.tails, [&] (size_t v)
-    {
-        auto& runtime = runtimes[v];
-        const float tailDriven = drive (c.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
-        c.tail[v] = runtime.tailFilter.process (tailDriven) * c.tailGain[v];
-    });
-
-    alignas (32) float sample[kBankVoices];
+    // What the channels' second half takes from this sample. The frame
+    // lanes' values are copied: they may move before it runs.
+    p.tails = c.tails;
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
-        V s = (lanes::load<V> (c.filtered + o) + lanes::load<V> (c.noiseBypass + o)) * lanes::load<V> (c.amplitude + o)
-                   + lanes::load<V> (c.clickBypass + o) + lanes::load<V> (c.tail + o);
-        s *= lanes::load<V> (c.gain + o);
-        const V post = lanes::load<V> (c.postDrive + o);
-        const lanes::MaskOf<V> drivenLanes = post > lanes::broadcast<V> (1.01f);
-        if (lanes::any (drivenLanes))
-            s = lanes::select (drivenLanes, lanes::drive (s, post, lanes::load<V> (c.postNormalisation + o)), s);
-        lanes::store (sample + o, s);
+        lanes::store (p.main + o, lanes::load<V> (c.main + o));
+        lanes::store (p.amplitude + o, lanes::load<V> (c.amplitude + o));
+        lanes::store (p.noiseBypass + o, lanes::load<V> (c.noiseBypass + o));
+        lanes::store (p.clickBypass + o, lanes::load<V> (c.clickBypass + o));
+        lanes::store (p.gain + o, lanes::load<V> (c.gain + o));
+        lanes::store (p.preDrive + o, lanes::load<V> (c.framePreDrive + o));
+        lanes::store (p.postDrive + o, lanes::load<V> (c.postDrive + o));
     }
-    applyVolumeAndChoke<V> (lanes, activeMask, sample, out);
+    lanes::forEachBit (c.tails, [&] (size_t v)
+    {
+        p.tailInput[v] = c.tailInput[v];
+        p.tailGain[v] = c.tailGain[v];
+    });
+}
+
+template <typename V>
+KIT_LANE_INLINE void VoiceBank::finishLanes (float* out) noexcept
+{
+    for (int k = 0; k < pendingCount; ++k)
+    {
+        const auto& p = pending[static_cast<size_t> (k)];
+        float* sampleOut = out + kBankVoices * k;
+        const std::uint32_t activeMask = p.mask;
+        if (activeMask == 0)
+        {
+            std::fill (sampleOut, sampleOut + kBankVoices, 0.0f);
+            continue;
+        }
+
+        alignas (32) float preNormalisation[kBankVoices], postNormalisation[kBankVoices];
+        alignas (32) float driven[kBankVoices], filtered[kBankVoices], tail[kBankVoices] {};
+        updateFilters<V> (lanes, activeMask, p);
+        updateDrives<V> (lanes, activeMask, p, preNormalisation, postNormalisation);
+        driveLanes<V> (p.main, lanes.preDriveProduct, preNormalisation, driven);
+
+        // Noise keeps a nearly self-oscillating low-pass ringing; it comes
+        // from each filter's own generator.
+        lanes::forEachBit (activeMask & lanes.filters.noisyLanes(), [&] (size_t v)
+        { driven[v] = filters[v].injectNoise (driven[v], lanes.filters.noiseAmount (static_cast<int> (v))); });
+        lanes.filters.process<V> (driven, activeMask, filtered);
+
+        // The tail of a retriggered hit lasts 3 ms; it stays per voice.
+        lanes::forEachBit (activeMask & p.tails, [&] (size_t v)
+        {
+            auto& runtime = runtimes[v];
+            const float tailDriven = drive (p.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
+            tail[v] = runtime.tailFilter.process (tailDriven) * p.tailGain[v];
+        });
+
+        alignas (32) float sample[kBankVoices];
+        for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
+        {
+            V s = (lanes::load<V> (filtered + o) + lanes::load<V> (p.noiseBypass + o)) * lanes::load<V> (p.amplitude + o)
+                  + lanes::load<V> (p.clickBypass + o) + lanes::load<V> (tail + o);
+            s *= lanes::load<V> (p.gain + o);
+            const V post = lanes::load<V> (p.postDrive + o);
+            const lanes::MaskOf<V> drivenLanes = post > lanes::broadcast<V> (1.01f);
+            if (lanes::any (drivenLanes))
+                s = lanes::select (drivenLanes, lanes::drive (s, post, lanes::load<V> (postNormalisation + o)), s);
+            lanes::store (sample + o, s);
+        }
+        applyVolumeAndChoke<V> (lanes, activeMask, sample, sampleOut);
+    }
+    pendingCount = 0;
+}
+
+void VoiceBank::startSample (std::uint32_t activeMask) noexcept
+{
+#if KIT_WIDE_LANES
+    if (wideLanes)
+        return start<lanes::Float8> (activeMask);
+#endif
+    start<lanes::Float4> (activeMask);
+}
+
+int VoiceBank::finishSamples (float* out) noexcept
+{
+    const int count = pendingCount;
+#if KIT_WIDE_LANES
+    if (wideLanes)
+        finish<lanes::Float8> (out);
+    else
+#endif
+        finish<lanes::Float4> (out);
+    return count;
 }
 
 void VoiceBank::render (std::uint32_t activeMask, float* out) noexcept
 {
-#if KIT_WIDE_LANES
-    if (wideLanes)
-        return renderWide (activeMask, out);
-#endif
-    renderNarrow (activeMask, out);
+    startSample (activeMask);
+    finishSamples (out);
 }
 
-KIT_LANE_CLONES void VoiceBank::renderNarrow (std::uint32_t activeMask, float* out) noexcept
+template <>
+KIT_LANE_CLONES void VoiceBank::start<lanes::Float4> (std::uint32_t activeMask) noexcept
 {
-    renderLanes<lanes::Float4> (activeMask, out);
+    startLanes<lanes::Float4> (activeMask);
+}
+
+template <>
+KIT_LANE_CLONES void VoiceBank::finish<lanes::Float4> (float* out) noexcept
+{
+    finishLanes<lanes::Float4> (out);
 }
 
 #if KIT_WIDE_LANES
-KIT_LANE_WIDE void VoiceBank::renderWide (std::uint32_t activeMask, float* out) noexcept
+template <>
+KIT_LANE_WIDE void VoiceBank::start<lanes::Float8> (std::uint32_t activeMask) noexcept
 {
-    renderLanes<lanes::Float8> (activeMask, out);
+    startLanes<lanes::Float8> (activeMask);
+}
+
+template <>
+KIT_LANE_WIDE void VoiceBank::finish<lanes::Float8> (float* out) noexcept
+{
+    finishLanes<lanes::Float8> (out);
 }
 #endif
 

@@ -14,6 +14,26 @@ namespace kit
 
 inline constexpr int kBankVoices = kChannelLanes;
 
+// What one sample's channels take from its voices in a VoiceBank, voice v
+// in lane v.
+struct BankSampleInputs
+{
+    alignas (32) float main[kBankVoices];
+    alignas (32) float amplitude[kBankVoices];
+    alignas (32) float noiseBypass[kBankVoices];
+    alignas (32) float clickBypass[kBankVoices];
+    alignas (32) float gain[kBankVoices];
+    alignas (32) float cutoff[kBankVoices];
+    alignas (32) float resonance[kBankVoices];
+    alignas (32) float preDrive[kBankVoices];
+    alignas (32) float postDrive[kBankVoices];
+    // Read only for the voices in tails.
+    float tailInput[kBankVoices];
+    float tailGain[kBankVoices];
+    std::uint32_t mask;
+    std::uint32_t tails;
+};
+
 // The eight voices with their filters and channel state, rendered together
 // one output sample at a time. The per-sample state of the voices'
 // envelopes and ramps and of their channels lives in vector lanes while the
@@ -56,6 +76,18 @@ public:
     // generators for all voices at once in vector lanes.
     void render (std::uint32_t activeMask, float* out) noexcept;
 
+    // render in two halves, for a run of samples: startSample runs the
+    // voices (envelopes, oscillators, noise and click) of one sample, and
+    // finishSamples their channels (filters, drives, volume and choke) for
+    // every sample started since, into out[s * kBankVoices + v]; it returns
+    // how many. Each half then runs over several samples in a row, where
+    // the processor overlaps one sample's work with the next. At most
+    // kMaxPendingSamples may be started before they are finished, and they
+    // must be finished before channel() or setVolumeTarget.
+    static constexpr int kMaxPendingSamples = 16;
+    void startSample (std::uint32_t activeMask) noexcept;
+    int finishSamples (float* out) noexcept;
+
     // The lane work runs eight voices to an instruction where the processor
     // has 256-bit vectors, four elsewhere; both give the same bits. Asking
     // for eight where they are missing keeps four.
@@ -63,12 +95,16 @@ public:
     bool usesWideLanes() const noexcept { return wideLanes; }
 
 private:
+    // The halves for vectors of V (lanes::Float4, or lanes::Float8 where
+    // the processor has 256-bit vectors).
     template <typename V>
-    void renderLanes (std::uint32_t activeMask, float* out) noexcept;
-    void renderNarrow (std::uint32_t activeMask, float* out) noexcept;
-#if KIT_WIDE_LANES
-    void renderWide (std::uint32_t activeMask, float* out) noexcept;
-#endif
+    void start (std::uint32_t activeMask) noexcept;
+    template <typename V>
+    void finish (float* out) noexcept;
+    template <typename V>
+    void startLanes (std::uint32_t activeMask) noexcept;
+    template <typename V>
+    void finishLanes (float* out) noexcept;
 
     std::array<KitVoice, kBankVoices> voices;
     std::array<MoogLadderFilter, kBankVoices> filters;
@@ -79,6 +115,19 @@ private:
     std::uint32_t objectsAhead = (1u << kBankVoices) - 1;
     std::uint32_t lanesAhead = 0;
     bool wideLanes = lanes::wideLanesAvailable();
+    std::array<BankSampleInputs, kMaxPendingSamples> pending;
+    int pendingCount = 0;
 };
+
+template <>
+void VoiceBank::start<lanes::Float4> (std::uint32_t activeMask) noexcept;
+template <>
+void VoiceBank::finish<lanes::Float4> (float* out) noexcept;
+#if KIT_WIDE_LANES
+template <>
+void VoiceBank::start<lanes::Float8> (std::uint32_t activeMask) noexcept;
+template <>
+void VoiceBank::finish<lanes::Float8> (float* out) noexcept;
+#endif
 
 } // namespace kit

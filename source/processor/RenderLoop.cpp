@@ -191,6 +191,43 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     readHostView (snapshot);
     followHostParameters (snapshot, liveHostView);
 
+    // The bank runs the voices of each sample as it comes and their
+    // channels for a run of samples at a time; the run ends where a hit
+    // needs the bank current, when it is full, and with the block.
+    constexpr int kMaxRun = kit::VoiceBank::kMaxPendingSamples;
+    float runOut[kMaxRun * kit::kBankVoices];
+    std::uint32_t runActive[kMaxRun];
+    int runStart = 0, runLength = 0;
+    auto finishRun = [&]
+    {
+        if (runLength == 0)
+            return;
+        bank.finishSamples (runOut);
+        for (int k = 0; k < runLength; ++k)
+        {
+            const int i = runStart + k;
+            const float* voiceOut = runOut + kit::kBankVoices * k;
+            float left = 0.0f, right = 0.0f;
+            for (size_t v = 0; v < kit::kVoiceCount; ++v)
+            {
+                if ((runActive[k] & (1u << v)) == 0)
+                    continue;
+                const float s = voiceOut[v];
+                if (snapshot.routing[v] == static_cast<std::int32_t> (kit::Output::Direct) && direct[v] != nullptr)
+                    direct[v][i] = s;
+                else
+                {
+                    left += s * bank.hitRecord (v).panLeft;
+                    right += s * bank.hitRecord (v).panRight;
+                }
+            }
+            mainLeft[i] = left;
+            if (mainRight != nullptr)
+                mainRight[i] = right;
+        }
+        runLength = 0;
+    };
+
     int nextNote = 0;
     for (int i = 0; i < numSamples; ++i)
     {
@@ -235,6 +272,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
 
         if (eventCount > 0)
         {
+            finishRun();
             chokeClampedVoices (snapshot);
             for (int e = 0; e < eventCount; ++e)
                 triggerVoice (events[static_cast<size_t> (e)], snapshot, liveHostView);
@@ -253,28 +291,14 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             active |= 1u << v;
         }
 
-        float voiceOut[kit::kVoiceCount];
-        bank.render (active, voiceOut);
-
-        float left = 0.0f, right = 0.0f;
-        for (size_t v = 0; v < kit::kVoiceCount; ++v)
-        {
-            if ((active & (1u << v)) == 0)
-                continue;
-            const float s = voiceOut[v];
-            if (snapshot.routing[v] == static_cast<std::int32_t> (kit::Output::Direct) && direct[v] != nullptr)
-                direct[v][i] = s;
-            else
-            {
-                left += s * bank.hitRecord (v).panLeft;
-                right += s * bank.hitRecord (v).panRight;
-            }
-        }
-
-        mainLeft[i] = left;
-        if (mainRight != nullptr)
-            mainRight[i] = right;
+        if (runLength == 0)
+            runStart = i;
+        bank.startSample (active);
+        runActive[runLength++] = active;
+        if (runLength == kMaxRun)
+            finishRun();
     }
+    finishRun();
 
     // The main bus runs over the whole block once the voices are in.
     masterBus.processBlock (mainLeft, mainRight, numSamples);
