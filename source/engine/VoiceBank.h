@@ -34,11 +34,12 @@ struct BankSampleInputs
     std::uint32_t tails;
 };
 
-// The eight voices with their filters and channel state, rendered together
-// one output sample at a time. The per-sample state of the voices'
+// The eight voices with their filters and channel state, rendered together:
+// the voices one output sample at a time, their channels over a run of
+// samples (startSample, finishSamples). The per-sample state of the voices'
 // envelopes and ramps and of their channels lives in vector lanes while the
 // bank renders; the voice, filter and runtime objects are brought up to date
-// when work between samples asks for them through channel(), and taken back
+// when work between runs asks for them through channel(), and taken back
 // into the lanes before the next sample.
 class VoiceBank
 {
