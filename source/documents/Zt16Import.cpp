@@ -62,8 +62,14 @@ std::int32_t zt16LfoDestinationToKit (std::int32_t legacy, std::int32_t schema)
         constexpr std::int32_t kFirstSchema[] = { 1, 2, 5, 8, 13, 14, 11, 0, 0, 16, 0, 0, 6, 7 };
         return legacy >= 1 && legacy <= 14 ? kFirstSchema[legacy - 1] : kLfoOff;
     }
+    // Schema 2 numbered everything from 15 on one higher; past 18 nothing
+    // has a counterpart (and the step could overflow).
     if (schema == 2 && legacy >= 15)
+    {
+        if (legacy > 18)
+            return kLfoOff;
         ++legacy;
+    }
     if (legacy >= 0 && legacy <= 17)
         return legacy;
     if (legacy == 18)

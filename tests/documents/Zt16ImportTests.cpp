@@ -175,6 +175,13 @@ TEST (Zt16Import, LfoDestinationsFollowTheFilesSchema)
             const std::string root = schema.attribute ? " lfoDestinationSchema=\"" + *schema.attribute + "\"" : "";
             EXPECT_EQ (expected, imported (preset (param ("lfoDest", std::to_string (legacy)), root)).lfoDest);
         }
+    // Numbers far past every destination, as a damaged file may hold them.
+    for (const auto& schema : schemas)
+        for (const char* far : { "2147483647", "1e12", "-1e12" })
+        {
+            const std::string root = schema.attribute ? " lfoDestinationSchema=\"" + *schema.attribute + "\"" : "";
+            EXPECT_EQ (0, imported (preset (param ("lfoDest", far), root)).lfoDest) << far;
+        }
     EXPECT_EQ (kLfoClickDecay, imported (preset (param ("lfoDest", "21.5"), " lfoDestinationSchema='4'")).lfoDest);
 }
 
