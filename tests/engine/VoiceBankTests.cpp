@@ -180,6 +180,91 @@ TEST (VoiceBank, RendersEveryVoiceAsTheSingleVoiceChannelDoes)
     }
 }
 
+// The render loop runs the bank's channels over runs of samples, ending a
+// run before every hit. Random patches (LFOs moving the voices' values from
+// sample to sample), hits, host automation and chokes between runs of
+// random length: every sample must have the bits that rendering it alone
+// gives.
+TEST (VoiceBank, RunsOfSamplesGiveTheBitsOfOneSampleAtATime)
+{
+    constexpr double kRate = 48000.0;
+    juce::Random random (7);
+    auto single = std::make_unique<kit::VoiceBank>();
+    auto runs = std::make_unique<kit::VoiceBank>();
+    for (size_t v = 0; v < kit::kBankVoices; ++v)
+        for (auto* bank : { single.get(), runs.get() })
+        {
+            const auto channel = bank->channel (v);
+            kit::resetVoiceChannel (channel.voice, channel.filter, channel.runtime, kRate);
+            channel.voice.setTempo (120.0);
+        }
+
+    constexpr int kMaxRun = kit::VoiceBank::kMaxPendingSamples;
+    float expected[kMaxRun][kit::kBankVoices];
+    float runOut[kMaxRun * kit::kBankVoices];
+    int started = 0, runLength = 1, checked = 0;
+    float peak = 0.0f;
+    auto finishRun = [&] (int firstSample)
+    {
+        ASSERT_EQ (runs->finishSamples (runOut), started);
+        for (int k = 0; k < started; ++k)
+            for (size_t v = 0; v < kit::kBankVoices; ++v)
+            {
+                ASSERT_EQ (std::bit_cast<std::uint32_t> (runOut[k * kit::kBankVoices + static_cast<int> (v)]), std::bit_cast<std::uint32_t> (expected[k][v]))
+                    << "voice " << v << " sample " << firstSample + k << " of a run of " << started;
+                peak = std::max (peak, std::abs (expected[k][v]));
+            }
+        checked += started;
+        started = 0;
+        runLength = 1 + random.nextInt (kMaxRun);
+    };
+
+    double beat = 0.0;
+    for (int i = 0; i < 30000; ++i)
+    {
+        if (i % 700 == 0 || random.nextInt (400) == 0)
+        {
+            finishRun (i - started);
+            const float macros[3] = { random.nextFloat(), random.nextFloat(), random.nextFloat() };
+            const auto v = static_cast<size_t> (random.nextInt (kit::kBankVoices));
+            const auto patch = randomPatch (random);
+            const int what = random.nextInt (3);
+            for (auto* bank : { single.get(), runs.get() })
+            {
+                const auto channel = bank->channel (v);
+                if (what == 0)
+                    kit::startHit (channel.voice, channel.filter, channel.runtime, patch, macros, i % 3 == 0, kRate);
+                else if (what == 1)
+                    kit::followChannelSettings (channel.filter, channel.runtime, kit::applyPerformanceControls (channel.voice, patch, macros));
+                else if (! channel.runtime.choking)
+                {
+                    channel.runtime.chokeTarget = channel.runtime.chokeLevel;
+                    channel.runtime.choking = true;
+                }
+            }
+        }
+
+        std::uint32_t active = 0;
+        for (size_t v = 0; v < kit::kBankVoices; ++v)
+        {
+            single->voice (v).advanceLfo (beat);
+            runs->voice (v).advanceLfo (beat);
+            if (single->voice (v).isSounding())
+                active |= 1u << v;
+        }
+        beat += 120.0 / (60.0 * kRate);
+
+        single->render (active, expected[started]);
+        runs->startSample (active);
+        if (++started == runLength)
+            finishRun (i + 1 - started);
+    }
+    finishRun (30000 - started);
+
+    EXPECT_EQ (checked, 30000);
+    EXPECT_GT (peak, 0.01f) << "the comparison means something only if the voices were heard";
+}
+
 // The ladders in lanes against MoogLadderFilter::process on the same input:
 // low-pass and high-pass lanes, the noise of nearly self-oscillating ones, a
 // non-finite sample that must reset only its own lane, lanes left out of a
