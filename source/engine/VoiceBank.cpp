@@ -17,17 +17,13 @@ static_assert (kBankVoices == LadderLanes::kLanes);
 static_assert (kBankVoices == FrameLanes::kLanes);
 static_assert (kBankVoices % 4 == 0);
 
-// One sample's values of the bank's channels, voice v in lane v. Every lane
-// is written each sample (a voice that does not run gets finite values that
-// are never read), so the arrays are left uninitialised rather than cleared
-// as a whole.
+// One sample's values of the bank's voices that its channels do not take
+// over (those go straight into the sample's BankSampleInputs), voice v in
+// lane v. Every lane is written each sample (a voice that does not run gets
+// finite values that are never read), so the arrays are left uninitialised
+// rather than cleared as a whole.
 struct SampleLanes
 {
-    alignas (32) float main[kBankVoices];
-    alignas (32) float amplitude[kBankVoices];
-    alignas (32) float noiseBypass[kBankVoices];
-    alignas (32) float clickBypass[kBankVoices];
-    alignas (32) float gain[kBankVoices];
     alignas (32) float baseCutoff[kBankVoices];
     alignas (32) float baseResonance[kBankVoices];
     alignas (32) float vco1Level[kBankVoices];
@@ -35,9 +31,6 @@ struct SampleLanes
     alignas (32) float preDriveControl[kBankVoices];
     alignas (32) float postDriveControl[kBankVoices];
     alignas (32) float filterEnvelope[kBankVoices];
-    float tailGain[kBankVoices];
-    float tailInput[kBankVoices];
-    std::uint32_t tails;
 
     // The frame of the voices, and what the channel takes over from it
     // where the frame lanes hold it (lanes that do not run hold finite
@@ -56,7 +49,8 @@ struct SampleLanes
 // and click) voice by voice, the envelopes, ramps and smoothing in lanes
 // around them.
 template <typename V>
-KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c,
+                                   BankSampleInputs& p) noexcept
 {
     lanes::forEachBit (mask, [&] (size_t v)
     {
@@ -72,10 +66,10 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     frames.beginFrame<V> (mask, sounding, frame);
 
-    const GeneratorLanes generators { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click, c.tailInput, c.tailGain };
-    c.tails = KitVoice::renderGeneratorLanes<V> (voices.data(), mask, sounding, generators);
+    const GeneratorLanes generators { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click, p.tailInput, p.tailGain };
+    p.tails = KitVoice::renderGeneratorLanes<V> (voices.data(), mask, sounding, generators);
 
-    frames.finishFrame<V> (mask, sounding, frame, { c.main, c.amplitude, c.noiseBypass, c.clickBypass, c.filterEnvelope });
+    frames.finishFrame<V> (mask, sounding, frame, { p.main, p.amplitude, p.noiseBypass, p.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
 
     c.envelopeAmount = frames.filterEnvelopeAmount;
@@ -89,7 +83,7 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
 
 // The 10 ms ramps of the running channels; the drives stay within 1..10.
 template <typename V>
-KIT_LANE_INLINE void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c) noexcept
+KIT_LANE_INLINE void advanceRamps (ChannelLanes& state, std::uint32_t mask, SampleLanes& c, BankSampleInputs& p) noexcept
 {
     state.vco1Level.next<V> (mask, c.vco1Level);
     state.vco2Level.next<V> (mask, c.vco2Level);
@@ -97,7 +91,7 @@ KIT_LANE_INLINE void advanceRamps (ChannelLanes& state, std::uint32_t mask, Samp
     state.postDrive.next<V> (mask, c.postDriveControl);
     state.cutoff.next<V> (mask, c.baseCutoff);
     state.resonance.next<V> (mask, c.baseResonance);
-    state.gain.next<V> (mask, c.gain);
+    state.gain.next<V> (mask, p.gain);
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
         const V lowest = lanes::broadcast<V> (1.0f);
@@ -302,28 +296,17 @@ KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
     lanesAhead |= activeMask;
 
     SampleLanes c;
-    advanceRamps<V> (lanes, activeMask, c);
-    renderFrames<V> (voices, frames, activeMask, c);
+    advanceRamps<V> (lanes, activeMask, c, p);
+    renderFrames<V> (voices, frames, activeMask, c, p);
     computeCutoffs<V> (c, p);
 
-    // What the channels' second half takes from this sample. The frame
-    // lanes' values are copied: they may move before it runs.
-    p.tails = c.tails;
+    // The drives live in the frame lanes, which may move before the
+    // channels' second half runs: they are copied.
     for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
     {
-        lanes::store (p.main + o, lanes::load<V> (c.main + o));
-        lanes::store (p.amplitude + o, lanes::load<V> (c.amplitude + o));
-        lanes::store (p.noiseBypass + o, lanes::load<V> (c.noiseBypass + o));
-        lanes::store (p.clickBypass + o, lanes::load<V> (c.clickBypass + o));
-        lanes::store (p.gain + o, lanes::load<V> (c.gain + o));
         lanes::store (p.preDrive + o, lanes::load<V> (c.framePreDrive + o));
         lanes::store (p.postDrive + o, lanes::load<V> (c.postDrive + o));
     }
-    lanes::forEachBit (c.tails, [&] (size_t v)
-    {
-        p.tailInput[v] = c.tailInput[v];
-        p.tailGain[v] = c.tailGain[v];
-    });
 }
 
 template <typename V>
