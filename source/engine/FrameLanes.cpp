@@ -271,8 +271,8 @@ KIT_LANE_INLINE void FrameLanes::finishFrameLanes (std::uint32_t running, std::u
         const V click = lanes::loadSingles<V> (frame.click + o);
         const M noiseBypasses = lanes::loadMask<V> (noiseBypass + o);
         const M clickBypasses = lanes::loadMask<V> (clickBypass + o);
-        const V main = lanes::loadSingles<V> (frame.oscillators + o) + lanes::select (noiseBypasses, zero, noise) + lanes::select (clickBypasses, zero, click);
-        lanes::store (out.main + o, lanes::select (on, main, zero));
+        lanes::store (out.noiseIntoFilter + o, lanes::select (noiseBypasses, zero, noise));
+        lanes::store (out.clickIntoFilter + o, lanes::select (clickBypasses, zero, click));
         lanes::store (out.noiseBypass + o, lanes::select (on & noiseBypasses, noise, zero));
         lanes::store (out.clickBypass + o, lanes::select (active & clickBypasses, click * lanes::load<V> (accentGain + o), zero));
 

@@ -29,16 +29,19 @@ struct FrameLanes
         alignas (32) float accent[kLanes];
         alignas (32) float attack[kLanes];
         // Filled by the voices between the passes.
-        alignas (32) float oscillators[kLanes];
         alignas (32) float white[kLanes];
         alignas (32) float click[kLanes];
     };
 
     // The outputs of a frame for the channel, voice v in lane v (0 in
-    // lanes that do not run).
+    // lanes that do not run). The signal into the filter is the
+    // oscillators, plus the noise and the click that go through the filter:
+    // those two are given apart, for the oscillators to be added when
+    // they are in.
     struct Outputs
     {
-        float* main;
+        float* noiseIntoFilter;
+        float* clickIntoFilter;
         float* amplitude;
         float* noiseBypass;
         float* clickBypass;
@@ -84,8 +87,9 @@ public:
     template <typename V = lanes::Float4>
     void beginFrame (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
 
-    // Everything after the voices' generators: noise colour, the frame's
-    // outputs and the amplitude smoothing (silent running lanes glide to 0).
+    // Everything after the voices' noise and click: noise colour, the
+    // frame's outputs and the amplitude smoothing (silent running lanes
+    // glide to 0).
     template <typename V = lanes::Float4>
     void finishFrame (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
 

@@ -53,10 +53,8 @@ public:
 
     // processFrame's per-voice parts, for the bank, which runs the envelopes
     // and ramps of all its voices in vector lanes around them: the click
-    // pulses and the LFO at the start of every frame; the generators of a
-    // sounding frame (oscillators, returned, then white noise, tail and
-    // click into frame and click); the click of a silent one, which also
-    // clears the oscillators' history and any tail.
+    // pulses and the LFO at the start of every frame; the white noise of a
+    // sounding frame and the click of every frame; and the oscillators.
     void beginFrame() noexcept
     {
         if (pulsesRemaining > 0)
@@ -79,19 +77,31 @@ public:
         applyLfo();
         hitStarted = false;
     }
+    float renderNoise() noexcept { return 2.0f * noiseRandom.nextFloat() - 1.0f; }
+    float renderClick() noexcept;
+    // The levels the oscillators of this frame play at.
+    float vco1Level() const noexcept { return effective.vco1Level; }
+    float vco2Level() const noexcept { return effective.vco2Level; }
+
+    // One output sample of both oscillators at the given levels, returned,
+    // and of a retriggered hit's tail (into frame.tail and frame.tailGain).
     // The oscillators work on their frames of sub-samples V at a time
     // (lanes::Float4 or, built for processors with 256-bit vectors, Float8).
     template <typename V = kit::lanes::Float4>
-    float renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept;
-    float renderSilent() noexcept;
-    // The same for a bank's voices in one call, so the per-voice work runs
-    // in one loop rather than a call per voice: renderGenerators for each
-    // voice in sounding, renderSilent's click for the others in running.
-    // Every sounding voice writes its tail input and gain (0 without a
-    // tail); returns the voices whose tail sounds.
+    float renderOscillators (float f1, float f2, float frequency2, float fm, float level1, float level2, kit::VoiceFrame& frame) noexcept;
+    // A frame that does not sound clears the oscillators' history and any
+    // tail.
+    void silenceOscillators() noexcept
+    {
+        mainHistory.clear();
+        tailRemaining = 0;
+    }
+    // The oscillators of a bank's voices over a run of samples, voice by
+    // voice: each voice renders (or silences) its oscillators for every
+    // sample of the run in turn, with its state at hand, rather than
+    // taking turns with the other voices sample by sample.
     template <typename V = kit::lanes::Float4>
-    static std::uint32_t renderGeneratorLanes (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
-                                               const kit::GeneratorLanes& lanes) noexcept;
+    static void renderOscillatorRun (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
 
     void setTempo (double bpm) noexcept { lfo.setTempo (bpm); }
     void advanceLfo (double beatPosition) noexcept { lfo.advance (beatPosition); }
@@ -193,16 +203,13 @@ private:
     };
 
     template <typename V>
-    static std::uint32_t renderGeneratorsOf (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
-                                             const kit::GeneratorLanes& lanes) noexcept;
-    template <typename V>
-    float renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept;
+    static void renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
     // Returns true when the core reached its top (a hard-sync restart) in
     // one of the sub-samples.
     template <typename V>
     bool renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
     template <typename V>
-    void renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
+    void renderVco2 (float f2, float baseFrequency2, float fm, float level2, const float* vco1, bool restarted, const bool* syncEvent,
                      const float* syncFraction, float* out) noexcept;
     void takeChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;
     void recomputeModulation (std::uint32_t lfoBits) noexcept;
@@ -214,7 +221,6 @@ private:
     void commitModulation() noexcept;
     void commitDestination() noexcept;
     void captureTail() noexcept;
-    float renderClick() noexcept;
     float advanceAttack() noexcept;
     float filterDecaySeconds (float baseSeconds) const noexcept;
 
@@ -315,10 +321,8 @@ private:
 };
 
 template <>
-std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float4> (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
-                                                                  const kit::GeneratorLanes& lanes) noexcept;
+void KitVoice::renderOscillatorRun<kit::lanes::Float4> (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
 #if KIT_WIDE_LANES
 template <>
-std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float8> (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
-                                                                  const kit::GeneratorLanes& lanes) noexcept;
+void KitVoice::renderOscillatorRun<kit::lanes::Float8> (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
 #endif

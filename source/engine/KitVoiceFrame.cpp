@@ -55,7 +55,8 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
     if (amplitudeEnvelope.level <= 0.0001f)
     {
         // Silent: only a click that bypasses the filter can still be heard.
-        const float click = renderSilent();
+        const float click = renderClick();
+        silenceOscillators();
         frame.clickBypass = base.clickBypassesFilter ? click * accentGain : 0.0f;
         smoothedFilterEnvelope = 0.0f;
         colourState = 0.0f;
@@ -102,10 +103,11 @@ kit::VoiceFrame KitVoice::processFrame() noexcept
         const float f1 = std::min (frequency1 * ratios.first, top);
         const float f2 = std::min (frequency2 * ratios.second, top);
 
-        float click = 0.0f;
-        const float oscillators = renderGenerators (f1, f2, frequency2, fm, frame, click);
+        const float oscillators = renderOscillators (f1, f2, frequency2, fm, effective.vco1Level, effective.vco2Level, frame);
+        const float white = renderNoise();
+        frame.whiteNoise = white;
+        const float click = renderClick();
 
-        const float white = frame.whiteNoise;
         float coloured = white;
         const float colour = effective.noiseColour;
         if (std::abs (colour) <= 0.001f)

@@ -135,13 +135,13 @@ KIT_LANE_INLINE bool KitVoice::renderVco1Core (float increment, bool rendered, f
 }
 
 template <typename V>
-KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, const float* vco1, bool restarted, const bool* syncEvent,
-                                           const float* syncFraction, float* out) noexcept
+KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, float level2, const float* vco1, bool restarted,
+                                           const bool* syncEvent, const float* syncFraction, float* out) noexcept
 {
     constexpr int width = kit::lanes::widthOf<V>;
     const float top = highestFrequency;
     const bool sync = base.hardSync;
-    const bool silent = effective.vco2Level == 0.0f;
+    const bool silent = level2 == 0.0f;
 
     // A silent VCO2 only keeps its phase, for the moment its level comes
     // up; without FM or a restart that is one step of eight increments.
@@ -238,12 +238,15 @@ KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float
     }
 }
 
+// Flattened: the oscillators' parts are called from here on every sample
+// of every voice, and their calls would cost a tenth of the voice.
 template <typename V>
-KIT_LANE_INLINE float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, kit::VoiceFrame& frame) noexcept
+[[gnu::flatten]] float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, float level1, float level2,
+                                                   kit::VoiceFrame& frame) noexcept
 {
     constexpr int width = kit::lanes::widthOf<V>;
     const float increment1 = f1 * oversampledPeriod;
-    const bool renderVco1 = fm != 0.0f || effective.vco1Level != 0.0f;
+    const bool renderVco1 = fm != 0.0f || level1 != 0.0f;
 
     alignas (32) float vco1[kit::kSubSamples];
     alignas (32) float vco2[kit::kSubSamples];
@@ -269,10 +272,8 @@ KIT_LANE_INLINE float KitVoice::renderOscillators (float f1, float f2, float bas
         restarted = renderVco1Core<V> (increment1, renderVco1, vco1, syncEvent, syncFraction);
     }
 
-    renderVco2<V> (f2, baseFrequency2, fm, vco1, restarted, syncEvent, syncFraction, vco2);
+    renderVco2<V> (f2, baseFrequency2, fm, level2, vco1, restarted, syncEvent, syncFraction, vco2);
 
-    const float level1 = effective.vco1Level;
-    const float level2 = effective.vco2Level;
     // The histories take whole vectors: the decimator reads them as
     // vectors straight away.
     kit::SubSampleFrame<V> mixed;
@@ -282,13 +283,17 @@ KIT_LANE_INLINE float KitVoice::renderOscillators (float f1, float f2, float bas
 
     if (tailRemaining > 0)
     {
-        alignas (32) float tail[kit::kSubSamples];
+        alignas (32) float tailSamples[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
-            tail[j] = renderTailSample();
+            tailSamples[j] = renderTailSample();
         kit::SubSampleFrame<V> tailFrame;
         for (int p = 0; p < tailFrame.kParts; ++p)
-            tailFrame.parts[p] = kit::lanes::loadSingles<V> (tail + width * p);
+            tailFrame.parts[p] = kit::lanes::loadSingles<V> (tailSamples + width * p);
         frame.tail = tailHistory.push (tailFrame);
+
+        const int remaining = tailRemaining--;
+        const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
+        frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
     }
 
     lastVco1Increment = increment1;
@@ -296,9 +301,6 @@ KIT_LANE_INLINE float KitVoice::renderOscillators (float f1, float f2, float bas
     renderedVco2Wave = base.vco2Wave;
     renderedVco1Level = level1;
     renderedVco2Level = level2;
-    frame.lastVco1 = vco1[kit::kSubSamples - 1];
-    frame.lastVco2 = vco2[kit::kSubSamples - 1];
-
     return output;
 }
 
@@ -347,70 +349,48 @@ float KitVoice::renderClick() noexcept
     return 2.0f * clickState * effective.clickLevel * envelope * velocity * pulseAmplitude;
 }
 
-float KitVoice::renderSilent() noexcept
-{
-    const float click = renderClick();
-    mainHistory.clear();
-    tailRemaining = 0;
-    return click;
-}
-
-// Flattened: the oscillators, VCO2 and the click are called from here on
-// every sample of every voice, and their calls would cost a tenth of the
-// voice.
 template <typename V>
-[[gnu::flatten]] float KitVoice::renderGenerators (float f1, float f2, float frequency2, float fm, kit::VoiceFrame& frame, float& click) noexcept
+KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept
 {
-    const float oscillators = renderOscillators<V> (f1, f2, frequency2, fm, frame);
-    frame.whiteNoise = 2.0f * noiseRandom.nextFloat() - 1.0f;
-
-    if (tailRemaining > 0)
+    std::uint32_t running = 0;
+    for (int k = 0; k < count; ++k)
+        running |= samples[k].running;
+    kit::lanes::forEachBit (running, [&] (size_t v)
     {
-        // The oscillators left the tail's decimated sample in the frame.
-        const int remaining = tailRemaining--;
-        const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
-        frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
-    }
-
-    click = renderClick();
-    return oscillators;
-}
-
-template <typename V>
-KIT_LANE_INLINE std::uint32_t KitVoice::renderGeneratorsOf (KitVoice* voices, std::uint32_t running, std::uint32_t sounding,
-                                                            const kit::GeneratorLanes& lanes) noexcept
-{
-    std::uint32_t tails = 0;
-    kit::lanes::forEachBit (sounding, [&] (size_t v)
-    {
-        kit::VoiceFrame generated;
-        lanes.oscillators[v] = voices[v].renderGenerators<V> (lanes.f1[v], lanes.f2[v], lanes.frequency2[v], lanes.fm[v], generated, lanes.click[v]);
-        lanes.white[v] = generated.whiteNoise;
-        lanes.tailInput[v] = generated.tail;
-        lanes.tailGain[v] = generated.tailGain;
-        if (generated.tailGain > 0.0f)
-            tails |= 1u << v;
+        auto& voice = voices[v];
+        const std::uint32_t bit = 1u << v;
+        for (int k = 0; k < count; ++k)
+        {
+            auto& s = samples[k];
+            if ((s.sounding & bit) != 0)
+            {
+                kit::VoiceFrame generated;
+                s.oscillators[v] = voice.renderOscillators<V> (s.f1[v], s.f2[v], s.frequency2[v], s.fm[v], s.vco1Level[v], s.vco2Level[v], generated);
+                s.tailInput[v] = generated.tail;
+                s.tailGain[v] = generated.tailGain;
+                if (generated.tailGain > 0.0f)
+                    s.tails |= bit;
+            }
+            else if ((s.running & bit) != 0)
+            {
+                voice.silenceOscillators();
+            }
+        }
     });
-    kit::lanes::forEachBit (running & ~sounding, [&] (size_t v) { lanes.click[v] = voices[v].renderSilent(); });
-    return tails;
 }
 
-template float KitVoice::renderGenerators<kit::lanes::Float4> (float, float, float, float, kit::VoiceFrame&, float&) noexcept;
+template float KitVoice::renderOscillators<kit::lanes::Float4> (float, float, float, float, float, float, kit::VoiceFrame&) noexcept;
 
 template <>
-KIT_LANE_CLONES [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float4> (KitVoice* voices, std::uint32_t running,
-                                                                                                  std::uint32_t sounding,
-                                                                                                  const kit::GeneratorLanes& lanes) noexcept
+KIT_LANE_CLONES [[gnu::flatten]] void KitVoice::renderOscillatorRun<kit::lanes::Float4> (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept
 {
-    return renderGeneratorsOf<kit::lanes::Float4> (voices, running, sounding, lanes);
+    renderOscillatorRunOf<kit::lanes::Float4> (voices, samples, count);
 }
 
 #if KIT_WIDE_LANES
 template <>
-KIT_LANE_WIDE [[gnu::flatten]] std::uint32_t KitVoice::renderGeneratorLanes<kit::lanes::Float8> (KitVoice* voices, std::uint32_t running,
-                                                                                                std::uint32_t sounding,
-                                                                                                const kit::GeneratorLanes& lanes) noexcept
+KIT_LANE_WIDE [[gnu::flatten]] void KitVoice::renderOscillatorRun<kit::lanes::Float8> (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept
 {
-    return renderGeneratorsOf<kit::lanes::Float8> (voices, running, sounding, lanes);
+    renderOscillatorRunOf<kit::lanes::Float8> (voices, samples, count);
 }
 #endif

@@ -45,32 +45,48 @@ struct SampleLanes
     const float* whiteNoise;
 };
 
-// The voices' frames: their own parts (pulses and LFO, oscillators, noise
-// and click) voice by voice, the envelopes, ramps and smoothing in lanes
-// around them.
+// The voices' frames up to their oscillators: their own parts (pulses and
+// LFO, noise and click) voice by voice, the envelopes, ramps and smoothing
+// in lanes around them; the oscillators' inputs go to o.
 template <typename V>
 KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c,
-                                   BankSampleInputs& p) noexcept
+                                   BankSampleInputs& p, OscillatorSample& o) noexcept
 {
     lanes::forEachBit (mask, [&] (size_t v)
     {
-        voices[v].setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
-        voices[v].beginFrame();
-        frames.gather (voices[v], static_cast<int> (v));
+        auto& voice = voices[v];
+        voice.setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
+        voice.beginFrame();
+        frames.gather (voice, static_cast<int> (v));
+        o.vco1Level[v] = voice.vco1Level();
+        o.vco2Level[v] = voice.vco2Level();
     });
 
     const std::uint32_t sounding = frames.soundingLanes (mask);
     auto& frame = c.frame;
-    std::fill (std::begin (frame.oscillators), std::end (frame.oscillators), 0.0f);
     std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     frames.beginFrame<V> (mask, sounding, frame);
-
-    const GeneratorLanes generators { frame.f1, frame.f2, frame.frequency2, frame.fm, frame.oscillators, frame.white, frame.click, p.tailInput, p.tailGain };
-    p.tails = KitVoice::renderGeneratorLanes<V> (voices.data(), mask, sounding, generators);
-
-    frames.finishFrame<V> (mask, sounding, frame, { p.main, p.amplitude, p.noiseBypass, p.clickBypass, c.filterEnvelope });
+    lanes::forEachBit (sounding, [&] (size_t v)
+    {
+        frame.white[v] = voices[v].renderNoise();
+        frame.click[v] = voices[v].renderClick();
+    });
+    lanes::forEachBit (mask & ~sounding, [&] (size_t v) { frame.click[v] = voices[v].renderClick(); });
+    frames.finishFrame<V> (mask, sounding, frame, { p.noiseIntoFilter, p.clickIntoFilter, p.amplitude, p.noiseBypass, p.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
+
+    for (int l = 0; l < kBankVoices; l += lanes::widthOf<V>)
+    {
+        lanes::store (o.f1 + l, lanes::load<V> (frame.f1 + l));
+        lanes::store (o.f2 + l, lanes::load<V> (frame.f2 + l));
+        lanes::store (o.frequency2 + l, lanes::load<V> (frame.frequency2 + l));
+        lanes::store (o.fm + l, lanes::load<V> (frame.fm + l));
+        lanes::store (o.oscillators + l, lanes::broadcast<V> (0.0f));
+    }
+    o.running = mask;
+    o.sounding = sounding;
+    o.tails = 0;
 
     c.envelopeAmount = frames.filterEnvelopeAmount;
     c.cutoffOffset = frames.cutoffOffset;
@@ -289,15 +305,19 @@ KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
     objectsAhead = 0;
 
     jassert (pendingCount < kMaxPendingSamples);
+    auto& o = pendingOscillators[static_cast<size_t> (pendingCount)];
     auto& p = pending[static_cast<size_t> (pendingCount++)];
     p.mask = activeMask;
     if (activeMask == 0)
+    {
+        o.running = o.sounding = o.tails = 0;
         return;
+    }
     lanesAhead |= activeMask;
 
     SampleLanes c;
     advanceRamps<V> (lanes, activeMask, c, p);
-    renderFrames<V> (voices, frames, activeMask, c, p);
+    renderFrames<V> (voices, frames, activeMask, c, p, o);
     computeCutoffs<V> (c, p);
 
     // The drives live in the frame lanes, which may move before the
@@ -312,9 +332,11 @@ KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
 template <typename V>
 KIT_LANE_INLINE void VoiceBank::finishLanes (float* out) noexcept
 {
+    KitVoice::renderOscillatorRun<V> (voices.data(), pendingOscillators.data(), pendingCount);
     for (int k = 0; k < pendingCount; ++k)
     {
         const auto& p = pending[static_cast<size_t> (k)];
+        const auto& oscillators = pendingOscillators[static_cast<size_t> (k)];
         float* sampleOut = out + kBankVoices * k;
         const std::uint32_t activeMask = p.mask;
         if (activeMask == 0)
@@ -323,11 +345,20 @@ KIT_LANE_INLINE void VoiceBank::finishLanes (float* out) noexcept
             continue;
         }
 
+        // Into the filter: the oscillators of the voices that sound, with
+        // their noise and click.
+        alignas (32) float main[kBankVoices];
+        for (int o = 0; o < kBankVoices; o += lanes::widthOf<V>)
+        {
+            const V in = lanes::load<V> (oscillators.oscillators + o) + lanes::load<V> (p.noiseIntoFilter + o) + lanes::load<V> (p.clickIntoFilter + o);
+            lanes::store (main + o, lanes::select (lanes::maskOfBits<V> (oscillators.sounding, o), in, lanes::broadcast<V> (0.0f)));
+        }
+
         alignas (32) float preNormalisation[kBankVoices], postNormalisation[kBankVoices];
         alignas (32) float driven[kBankVoices], filtered[kBankVoices], tail[kBankVoices] {};
         updateFilters<V> (lanes, activeMask, p);
         updateDrives<V> (lanes, activeMask, p, preNormalisation, postNormalisation);
-        driveLanes<V> (p.main, lanes.preDriveProduct, preNormalisation, driven);
+        driveLanes<V> (main, lanes.preDriveProduct, preNormalisation, driven);
 
         // Noise keeps a nearly self-oscillating low-pass ringing; it comes
         // from each filter's own generator.
@@ -336,11 +367,12 @@ KIT_LANE_INLINE void VoiceBank::finishLanes (float* out) noexcept
         lanes.filters.process<V> (driven, activeMask, filtered);
 
         // The tail of a retriggered hit lasts 3 ms; it stays per voice.
-        lanes::forEachBit (activeMask & p.tails, [&] (size_t v)
+        lanes::forEachBit (activeMask & oscillators.tails, [&] (size_t v)
         {
             auto& runtime = runtimes[v];
-            const float tailDriven = drive (p.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor, runtime.tailDriveNormalisation);
-            tail[v] = runtime.tailFilter.process (tailDriven) * p.tailGain[v];
+            const float tailDriven = drive (oscillators.tailInput[v], lanes.previousPreDriveProduct[v], runtime.tailDriveNormalisedFor,
+                                            runtime.tailDriveNormalisation);
+            tail[v] = runtime.tailFilter.process (tailDriven) * oscillators.tailGain[v];
         });
 
         alignas (32) float sample[kBankVoices];

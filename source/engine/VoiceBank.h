@@ -18,7 +18,8 @@ inline constexpr int kBankVoices = kChannelLanes;
 // in lane v.
 struct BankSampleInputs
 {
-    alignas (32) float main[kBankVoices];
+    alignas (32) float noiseIntoFilter[kBankVoices];
+    alignas (32) float clickIntoFilter[kBankVoices];
     alignas (32) float amplitude[kBankVoices];
     alignas (32) float noiseBypass[kBankVoices];
     alignas (32) float clickBypass[kBankVoices];
@@ -27,12 +28,10 @@ struct BankSampleInputs
     alignas (32) float resonance[kBankVoices];
     alignas (32) float preDrive[kBankVoices];
     alignas (32) float postDrive[kBankVoices];
-    // Read only for the voices in tails.
-    float tailInput[kBankVoices];
-    float tailGain[kBankVoices];
     std::uint32_t mask;
-    std::uint32_t tails;
 };
+
+static_assert (kBankVoices == OscillatorSample::kLanes);
 
 // The eight voices with their filters and channel state, rendered together:
 // the voices one output sample at a time, their channels over a run of
@@ -78,11 +77,12 @@ public:
     void render (std::uint32_t activeMask, float* out) noexcept;
 
     // render in two halves, for a run of samples: startSample runs the
-    // voices (envelopes, oscillators, noise and click) of one sample, and
-    // finishSamples their channels (filters, drives, volume and choke) for
+    // voices' envelopes, noise and click of one sample, and finishSamples
+    // their oscillators and channels (filters, drives, volume and choke) for
     // every sample started since, into out[s * kBankVoices + v]; it returns
-    // how many. Each half then runs over several samples in a row, where
-    // the processor overlaps one sample's work with the next. At most
+    // how many. The oscillators then run voice by voice over the run, and
+    // the channels over several samples in a row, where the processor
+    // overlaps one sample's work with the next. At most
     // kMaxPendingSamples may be started before they are finished, and they
     // must be finished before channel() or setVolumeTarget.
     static constexpr int kMaxPendingSamples = 16;
@@ -117,6 +117,7 @@ private:
     std::uint32_t lanesAhead = 0;
     bool wideLanes = lanes::wideLanesAvailable();
     std::array<BankSampleInputs, kMaxPendingSamples> pending;
+    std::array<OscillatorSample, kMaxPendingSamples> pendingOscillators;
     int pendingCount = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace kit
 {
 
@@ -11,8 +13,6 @@ struct VoiceFrame
     float amplitude = 0.0f;
     float filterEnvelope = 0.0f;
     float whiteNoise = 0.0f;
-    float lastVco1 = 0.0f;
-    float lastVco2 = 0.0f;
     float noiseBypass = 0.0f;
     float clickBypass = 0.0f;
     float tail = 0.0f;
@@ -25,20 +25,28 @@ struct VoiceFrame
     float postDrive = 1.0f;
 };
 
-// A bank's frame as its voices' generators read and write it, voice v in
-// lane v: the pitches and FM they play, and the oscillators, white noise,
-// click and tail they produce.
-struct GeneratorLanes
+// One sample of a bank's run as its voices' oscillators read and write it,
+// voice v in lane v: the pitches, FM and levels they play, and the
+// oscillators and tail they produce. running are the voices the sample
+// runs, sounding those of them whose oscillators sound; every sounding voice
+// writes its oscillators and its tail input and gain (0 without a tail),
+// and tails gets the voices whose tail sounds.
+struct OscillatorSample
 {
-    const float* f1;
-    const float* f2;
-    const float* frequency2;
-    const float* fm;
-    float* oscillators;
-    float* white;
-    float* click;
-    float* tailInput;
-    float* tailGain;
+    static constexpr int kLanes = 8;
+
+    alignas (32) float f1[kLanes];
+    alignas (32) float f2[kLanes];
+    alignas (32) float frequency2[kLanes];
+    alignas (32) float fm[kLanes];
+    alignas (32) float vco1Level[kLanes];
+    alignas (32) float vco2Level[kLanes];
+    alignas (32) float oscillators[kLanes];
+    float tailInput[kLanes];
+    float tailGain[kLanes];
+    std::uint32_t running;
+    std::uint32_t sounding;
+    std::uint32_t tails;
 };
 
 } // namespace kit
