@@ -202,6 +202,11 @@ private:
         float increment = 0.0f;
     };
 
+    // renderOscillators up to the decimator: the frame of sub-samples goes
+    // into the history as frame number index of a run.
+    template <typename V>
+    void renderOscillatorFrame (int index, float f1, float f2, float baseFrequency2, float fm, float level1, float level2,
+                                kit::VoiceFrame& frame) noexcept;
     template <typename V>
     static void renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
     // Returns true when the core reached its top (a hard-sync restart) in

@@ -238,11 +238,9 @@ KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float
     }
 }
 
-// Flattened: the oscillators' parts are called from here on every sample
-// of every voice, and their calls would cost a tenth of the voice.
 template <typename V>
-[[gnu::flatten]] float KitVoice::renderOscillators (float f1, float f2, float baseFrequency2, float fm, float level1, float level2,
-                                                   kit::VoiceFrame& frame) noexcept
+KIT_LANE_INLINE void KitVoice::renderOscillatorFrame (int index, float f1, float f2, float baseFrequency2, float fm, float level1, float level2,
+                                                      kit::VoiceFrame& frame) noexcept
 {
     constexpr int width = kit::lanes::widthOf<V>;
     const float increment1 = f1 * oversampledPeriod;
@@ -274,12 +272,10 @@ template <typename V>
 
     renderVco2<V> (f2, baseFrequency2, fm, level2, vco1, restarted, syncEvent, syncFraction, vco2);
 
-    // The histories take whole vectors: the decimator reads them as
-    // vectors straight away.
     kit::SubSampleFrame<V> mixed;
     for (int p = 0; p < mixed.kParts; ++p)
         mixed.parts[p] = level1 * kit::lanes::load<V> (vco1 + width * p) + level2 * kit::lanes::load<V> (vco2 + width * p);
-    const float output = mainHistory.push (mixed);
+    mainHistory.write (index, mixed);
 
     if (tailRemaining > 0)
     {
@@ -301,6 +297,17 @@ template <typename V>
     renderedVco2Wave = base.vco2Wave;
     renderedVco1Level = level1;
     renderedVco2Level = level2;
+}
+
+// Flattened: the oscillators' parts are called from here on every sample,
+// and their calls would cost a tenth of the voice.
+template <typename V>
+[[gnu::flatten]] float KitVoice::renderOscillators (float f1, float f2, float frequency2, float fm, float level1, float level2,
+                                                   kit::VoiceFrame& frame) noexcept
+{
+    renderOscillatorFrame<V> (0, f1, f2, frequency2, fm, level1, level2, frame);
+    float output;
+    mainHistory.decimate<V> (1, &output);
     return output;
 }
 
@@ -359,23 +366,39 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::Osc
     {
         auto& voice = voices[v];
         const std::uint32_t bit = 1u << v;
+        // The frames of consecutive sounding samples are decimated together
+        // once the voice stops sounding or the run ends.
+        int first = 0, frames = 0;
+        auto decimateFrames = [&]
+        {
+            alignas (16) float outputs[kit::OscHistory::kMaxRunFrames];
+            voice.mainHistory.decimate<V> (frames, outputs);
+            for (int i = 0; i < frames; ++i)
+                samples[first + i].oscillators[v] = outputs[i];
+            frames = 0;
+        };
         for (int k = 0; k < count; ++k)
         {
             auto& s = samples[k];
             if ((s.sounding & bit) != 0)
             {
+                if (frames == 0)
+                    first = k;
                 kit::VoiceFrame generated;
-                s.oscillators[v] = voice.renderOscillators<V> (s.f1[v], s.f2[v], s.frequency2[v], s.fm[v], s.vco1Level[v], s.vco2Level[v], generated);
+                voice.renderOscillatorFrame<V> (frames++, s.f1[v], s.f2[v], s.frequency2[v], s.fm[v], s.vco1Level[v], s.vco2Level[v], generated);
                 s.tailInput[v] = generated.tail;
                 s.tailGain[v] = generated.tailGain;
                 if (generated.tailGain > 0.0f)
                     s.tails |= bit;
+                continue;
             }
-            else if ((s.running & bit) != 0)
-            {
+            if (frames > 0)
+                decimateFrames();
+            if ((s.running & bit) != 0)
                 voice.silenceOscillators();
-            }
         }
+        if (frames > 0)
+            decimateFrames();
     });
 }
 

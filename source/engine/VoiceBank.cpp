@@ -16,6 +16,7 @@ namespace
 static_assert (kBankVoices == LadderLanes::kLanes);
 static_assert (kBankVoices == FrameLanes::kLanes);
 static_assert (kBankVoices % 4 == 0);
+static_assert (VoiceBank::kMaxPendingSamples <= OscHistory::kMaxRunFrames);
 
 // One sample's values of the bank's voices that its channels do not take
 // over (those go straight into the sample's BankSampleInputs), voice v in
