@@ -202,20 +202,44 @@ private:
         float increment = 0.0f;
     };
 
-    // renderOscillators up to the decimator: the frame of sub-samples goes
-    // into the history as frame number index of a run.
+    // The oscillators of a run of frames, frame by frame: their inputs, and
+    // the tail each frame gives.
+    static constexpr int kRunFrames = kit::OscHistory::kMaxRunFrames;
+    static constexpr int kRunSubSamples = kRunFrames * kit::kSubSamples;
+    struct OscillatorRun
+    {
+        int frames;
+        float f1[kRunFrames];
+        float f2[kRunFrames];
+        float frequency2[kRunFrames];
+        float fm[kRunFrames];
+        float level1[kRunFrames];
+        float level2[kRunFrames];
+        float tailInput[kRunFrames];
+        float tailGain[kRunFrames];
+    };
+    // Where VCO1's core reaches its top (a hard-sync restart): the frames
+    // with one, and in those frames the sub-samples that do, with the
+    // fraction of their step taken before the top.
+    struct SyncEvents
+    {
+        bool restarted[kRunFrames];
+        bool event[kRunSubSamples];
+        float fraction[kRunSubSamples];
+    };
+
+    // renderOscillators up to the decimator for a run: each frame of
+    // sub-samples goes into the history as the run's frame of that number.
+    // Each oscillator works out its phases frame by frame and then the
+    // shapes of all the frames in one go.
     template <typename V>
-    void renderOscillatorFrame (int index, float f1, float f2, float baseFrequency2, float fm, float level1, float level2,
-                                kit::VoiceFrame& frame) noexcept;
+    void renderOscillatorFrames (OscillatorRun& run) noexcept;
+    template <typename V>
+    void renderVco1Cores (const OscillatorRun& run, const float* increments, const bool* rendered, float* out, SyncEvents& sync) noexcept;
+    template <typename V>
+    void renderVco2s (const OscillatorRun& run, const float* vco1, const SyncEvents& sync, float* out) noexcept;
     template <typename V>
     static void renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
-    // Returns true when the core reached its top (a hard-sync restart) in
-    // one of the sub-samples.
-    template <typename V>
-    bool renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept;
-    template <typename V>
-    void renderVco2 (float f2, float baseFrequency2, float fm, float level2, const float* vco1, bool restarted, const bool* syncEvent,
-                     const float* syncFraction, float* out) noexcept;
     void takeChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;
     void recomputeModulation (std::uint32_t lfoBits) noexcept;
     // applyLfo in parts: the values the base values give, the LFO's

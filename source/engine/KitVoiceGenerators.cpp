@@ -4,6 +4,8 @@
 #include "LaneMath.h"
 #include "PhaseLanes.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -70,233 +72,294 @@ KIT_LANE_INLINE void fillSubSamples (float* destination, float value) noexcept
 } // namespace
 
 template <typename V>
-KIT_LANE_INLINE bool KitVoice::renderVco1Core (float increment, bool rendered, float* out, bool* syncEvent, float* syncFraction) noexcept
+KIT_LANE_INLINE void KitVoice::renderVco1Cores (const OscillatorRun& run, const float* increments, const bool* rendered, float* out,
+                                                SyncEvents& sync) noexcept
 {
+    constexpr int width = kit::lanes::widthOf<V>;
+    const int frames = run.frames;
     // The core runs on locals: the members would be reloaded after every
     // store to the output arrays, which might alias them.
     float phase = vco1Phase;
     float direction = vco1Direction;
-    // The event arrays arrive cleared; only sub-samples that reach the top
-    // write to them.
-    alignas (32) float phases[kit::kSubSamples];
-    alignas (32) float directions[kit::kSubSamples];
-    bool restarted = false;
-    // Between the ends the core moves by the same signed step each
-    // sub-sample, so a frame that stays inside 0..1 is the start plus whole
-    // steps; only a frame that reaches an end needs the reflections, one
-    // sub-sample after the other.
-    constexpr int width = kit::lanes::widthOf<V>;
-    const auto steps = kit::stepsFrom<V> (phase, increment * direction);
+    alignas (32) float phases[kRunSubSamples];
+    alignas (32) float directions[kRunSubSamples];
+    alignas (32) float frameIncrements[kRunSubSamples];
     const auto zero = kit::lanes::broadcast<V> (0.0f);
     const auto one = kit::lanes::broadcast<V> (1.0f);
-    auto inside = (steps.parts[0] >= zero) & (steps.parts[0] < one);
-    for (int p = 1; p < steps.kParts; ++p)
-        inside &= (steps.parts[p] >= zero) & (steps.parts[p] < one);
-    if (kit::lanes::all (inside))
+    for (int i = 0; i < frames; ++i)
     {
-        for (int p = 0; p < steps.kParts; ++p)
-            kit::lanes::store (phases + width * p, steps.parts[p]);
-        fillSubSamples<V> (directions, direction);
-        vco1Phase = steps.last();
-    }
-    else
-    {
-        float stepped[kit::kSubSamples], signs[kit::kSubSamples];
-        for (int j = 0; j < kit::kSubSamples; ++j)
+        const float increment = increments[i];
+        const int offset = kit::kSubSamples * i;
+        sync.restarted[i] = false;
+        // Between the ends the core moves by the same signed step each
+        // sub-sample, so a frame that stays inside 0..1 is the start plus
+        // whole steps; only a frame that reaches an end needs the
+        // reflections, one sub-sample after the other.
+        const auto steps = kit::stepsFrom<V> (phase, increment * direction);
+        auto inside = (steps.parts[0] >= zero) & (steps.parts[0] < one);
+        for (int p = 1; p < steps.kParts; ++p)
+            inside &= (steps.parts[p] >= zero) & (steps.parts[p] < one);
+        if (kit::lanes::all (inside))
         {
-            float fraction = 0.0f;
-            if (stepTriangleCore (phase, direction, increment, fraction))
-            {
-                syncEvent[j] = true;
-                syncFraction[j] = fraction;
-                restarted = true;
-            }
-            stepped[j] = phase;
-            signs[j] = direction;
-        }
-        vco1Phase = phase;
-        vco1Direction = direction;
-        storeSubSamples<V> (phases, stepped);
-        storeSubSamples<V> (directions, signs);
-    }
-
-    if (! rendered)
-    {
-        fillSubSamples<V> (out, 0.0f);
-        return restarted;
-    }
-
-    alignas (32) float increments[kit::kSubSamples];
-    fillSubSamples<V> (increments, increment);
-    kit::oscillatorLanes<V> (base.vco1Wave, phases, increments, out);
-    for (int j = 0; j < kit::kSubSamples; j += width)
-        kit::lanes::store (out + j, kit::lanes::load<V> (out + j) * kit::lanes::load<V> (directions + j));
-    return restarted;
-}
-
-template <typename V>
-KIT_LANE_INLINE void KitVoice::renderVco2 (float f2, float baseFrequency2, float fm, float level2, const float* vco1, bool restarted,
-                                           const bool* syncEvent, const float* syncFraction, float* out) noexcept
-{
-    constexpr int width = kit::lanes::widthOf<V>;
-    const float top = highestFrequency;
-    const bool sync = base.hardSync;
-    const bool silent = level2 == 0.0f;
-
-    // A silent VCO2 only keeps its phase, for the moment its level comes
-    // up; without FM or a restart that is one step of eight increments.
-    if (silent && fm == 0.0f && ! (sync && restarted))
-    {
-        const float increment = std::clamp (f2, -top, top) * oversampledPeriod;
-        lastVco2Increment = increment;
-        vco2Phase = kit::skipPhases (vco2Phase, increment);
-        fillSubSamples<V> (out, 0.0f);
-        return;
-    }
-
-    // The frequency of every sub-sample, through FM. Without FM the term
-    // added to f2 is a zero, so every sub-sample has f2's increment.
-    alignas (32) float modulatedIncrements[kit::kSubSamples];
-    if (fm == 0.0f)
-    {
-        fillSubSamples<V> (modulatedIncrements, std::clamp (f2, -top, top) * oversampledPeriod);
-    }
-    else
-    {
-        const auto depth = kit::lanes::broadcast<V> (2.0f * fm * baseFrequency2);
-        const auto highest = kit::lanes::broadcast<V> (top);
-        for (int j = 0; j < kit::kSubSamples; j += width)
-            kit::lanes::store (modulatedIncrements + j,
-                               kit::lanes::clamp (f2 + depth * kit::lanes::load<V> (vco1 + j), -highest, highest) * oversampledPeriod);
-    }
-
-    // Phases first, then all shapes in one go.
-    alignas (32) float phases[kit::kSubSamples];
-    lastVco2Increment = modulatedIncrements[kit::kSubSamples - 1];
-
-    if (! (sync && restarted))
-    {
-        const auto stepped = kit::advancePhases<V> (vco2Phase, modulatedIncrements);
-        if (silent)
-        {
-            fillSubSamples<V> (out, 0.0f);
-            return;
-        }
-        for (int p = 0; p < stepped.kParts; ++p)
-            kit::lanes::store (phases + width * p, stepped.parts[p]);
-        kit::oscillatorLanes<V> (base.vco2Wave, phases, modulatedIncrements, out);
-        return;
-    }
-
-    // A hard-sync restart inside a sub-sample needs a second evaluation for
-    // the part before the restart; those go in their own lanes.
-    float phase = vco2Phase;
-    float increments[kit::kSubSamples];
-    float preSyncPhases[kit::kSubSamples] {}, preSyncIncrements[kit::kSubSamples] {};
-    int preSyncLane[kit::kSubSamples];
-    int preSyncCount = 0;
-
-    for (int j = 0; j < kit::kSubSamples; ++j)
-    {
-        const float increment = modulatedIncrements[j];
-        if (syncEvent[j])
-        {
-            const float fraction = syncFraction[j];
-            preSyncPhases[preSyncCount] = wrapPhase (phase + increment * fraction);
-            preSyncIncrements[preSyncCount] = increment * fraction;
-            preSyncLane[preSyncCount++] = j;
-            phase = wrapPhase ((1.0f - fraction) * increment);
-            increments[j] = (1.0f - fraction) * increment;
+            for (int p = 0; p < steps.kParts; ++p)
+                kit::lanes::store (phases + offset + width * p, steps.parts[p]);
+            fillSubSamples<V> (directions + offset, direction);
+            phase = kit::lastStepFrom (phase, increment * direction);
         }
         else
         {
-            phase = wrapPhase (phase + increment);
-            increments[j] = increment;
+            float stepped[kit::kSubSamples], signs[kit::kSubSamples];
+            for (int j = 0; j < kit::kSubSamples; ++j)
+            {
+                float fraction = 0.0f;
+                const bool top = stepTriangleCore (phase, direction, increment, fraction);
+                sync.event[offset + j] = top;
+                sync.fraction[offset + j] = fraction;
+                sync.restarted[i] |= top;
+                stepped[j] = phase;
+                signs[j] = direction;
+            }
+            storeSubSamples<V> (phases + offset, stepped);
+            storeSubSamples<V> (directions + offset, signs);
         }
-        phases[j] = phase;
+        fillSubSamples<V> (frameIncrements + offset, increment);
     }
-    vco2Phase = phase;
+    vco1Phase = phase;
+    vco1Direction = direction;
 
-    if (silent)
+    // The shapes of the frames that sound, in one go where all of them do.
+    const int renderedFrames = static_cast<int> (std::count (rendered, rendered + frames, true));
+    if (renderedFrames == frames)
+        kit::oscillatorLanes<V> (base.vco1Wave, phases, frameIncrements, out, frames);
+    else
+        for (int i = 0; i < frames; ++i)
+            if (rendered[i])
+                kit::oscillatorLanes<V> (base.vco1Wave, phases + kit::kSubSamples * i, frameIncrements + kit::kSubSamples * i,
+                                         out + kit::kSubSamples * i);
+    for (int i = 0; i < frames; ++i)
     {
-        fillSubSamples<V> (out, 0.0f);
-        return;
-    }
-
-    kit::oscillatorLanes<V> (base.vco2Wave, phases, increments, out);
-
-    if (preSyncCount > 0)
-    {
-        float preSync[kit::kSubSamples];
-        kit::oscillatorLanes<V> (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
-        for (int e = 0; e < preSyncCount; ++e)
+        float* frameOut = out + kit::kSubSamples * i;
+        if (! rendered[i])
         {
-            const int j = preSyncLane[e];
-            const float fraction = syncFraction[j];
-            out[j] = fraction * preSync[e] + (1.0f - fraction) * out[j];
+            fillSubSamples<V> (frameOut, 0.0f);
+            continue;
         }
+        for (int j = 0; j < kit::kSubSamples; j += width)
+            kit::lanes::store (frameOut + j, kit::lanes::load<V> (frameOut + j) * kit::lanes::load<V> (directions + kit::kSubSamples * i + j));
     }
 }
 
 template <typename V>
-KIT_LANE_INLINE void KitVoice::renderOscillatorFrame (int index, float f1, float f2, float baseFrequency2, float fm, float level1, float level2,
-                                                      kit::VoiceFrame& frame) noexcept
+KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const float* vco1, const SyncEvents& sync, float* out) noexcept
 {
     constexpr int width = kit::lanes::widthOf<V>;
-    const float increment1 = f1 * oversampledPeriod;
-    const bool renderVco1 = fm != 0.0f || level1 != 0.0f;
+    const int frames = run.frames;
+    const float top = highestFrequency;
+    const bool hardSync = base.hardSync;
+    alignas (32) float phases[kRunSubSamples];
+    alignas (32) float increments[kRunSubSamples];
+    // The frames whose shapes are still to be worked out.
+    bool shaped[kRunFrames];
+    int shapedFrames = 0;
+    // The phase runs on a local, as VCO1's core does.
+    float phase = vco2Phase;
+    float lastIncrement = lastVco2Increment;
 
-    alignas (32) float vco1[kit::kSubSamples];
-    alignas (32) float vco2[kit::kSubSamples];
-    bool syncEvent[kit::kSubSamples] {};
-    float syncFraction[kit::kSubSamples] {};
-    bool restarted = false;
+    for (int i = 0; i < frames; ++i)
+    {
+        const int offset = kit::kSubSamples * i;
+        float* frameOut = out + offset;
+        float* framePhases = phases + offset;
+        float* modulatedIncrements = increments + offset;
+        const float f2 = run.f2[i];
+        const float fm = run.fm[i];
+        const bool silent = run.level2[i] == 0.0f;
+        const bool restart = hardSync && sync.restarted[i];
+        shaped[i] = false;
 
+        // A silent VCO2 only keeps its phase, for the moment its level
+        // comes up; without FM or a restart that is one step of eight
+        // increments.
+        if (silent && fm == 0.0f && ! restart)
+        {
+            const float increment = std::clamp (f2, -top, top) * oversampledPeriod;
+            lastIncrement = increment;
+            phase = kit::skipPhases (phase, increment);
+            fillSubSamples<V> (frameOut, 0.0f);
+            continue;
+        }
+
+        // The frequency of every sub-sample, through FM. Without FM the
+        // term added to f2 is a zero, so every sub-sample has f2's
+        // increment.
+        if (fm == 0.0f)
+        {
+            fillSubSamples<V> (modulatedIncrements, std::clamp (f2, -top, top) * oversampledPeriod);
+        }
+        else
+        {
+            const auto depth = kit::lanes::broadcast<V> (2.0f * fm * run.frequency2[i]);
+            const auto highest = kit::lanes::broadcast<V> (top);
+            for (int j = 0; j < kit::kSubSamples; j += width)
+                kit::lanes::store (modulatedIncrements + j,
+                                   kit::lanes::clamp (f2 + depth * kit::lanes::load<V> (vco1 + offset + j), -highest, highest) * oversampledPeriod);
+        }
+        lastIncrement = modulatedIncrements[kit::kSubSamples - 1];
+
+        if (! restart)
+        {
+            const auto stepped = kit::advancePhases<V> (phase, modulatedIncrements);
+            if (silent)
+            {
+                fillSubSamples<V> (frameOut, 0.0f);
+                continue;
+            }
+            for (int p = 0; p < stepped.kParts; ++p)
+                kit::lanes::store (framePhases + width * p, stepped.parts[p]);
+            shaped[i] = true;
+            ++shapedFrames;
+            continue;
+        }
+
+        // A hard-sync restart inside a sub-sample needs a second evaluation
+        // for the part before the restart; those go in their own lanes.
+        alignas (32) float syncedIncrements[kit::kSubSamples];
+        float preSyncPhases[kit::kSubSamples] {}, preSyncIncrements[kit::kSubSamples] {};
+        int preSyncLane[kit::kSubSamples];
+        int preSyncCount = 0;
+
+        for (int j = 0; j < kit::kSubSamples; ++j)
+        {
+            const float increment = modulatedIncrements[j];
+            if (sync.event[offset + j])
+            {
+                const float fraction = sync.fraction[offset + j];
+                preSyncPhases[preSyncCount] = wrapPhase (phase + increment * fraction);
+                preSyncIncrements[preSyncCount] = increment * fraction;
+                preSyncLane[preSyncCount++] = j;
+                phase = wrapPhase ((1.0f - fraction) * increment);
+                syncedIncrements[j] = (1.0f - fraction) * increment;
+            }
+            else
+            {
+                phase = wrapPhase (phase + increment);
+                syncedIncrements[j] = increment;
+            }
+            framePhases[j] = phase;
+        }
+
+        if (silent)
+        {
+            fillSubSamples<V> (frameOut, 0.0f);
+            continue;
+        }
+
+        kit::oscillatorLanes<V> (base.vco2Wave, framePhases, syncedIncrements, frameOut);
+
+        if (preSyncCount > 0)
+        {
+            float preSync[kit::kSubSamples];
+            kit::oscillatorLanes<V> (base.vco2Wave, preSyncPhases, preSyncIncrements, preSync);
+            for (int e = 0; e < preSyncCount; ++e)
+            {
+                const int j = preSyncLane[e];
+                const float fraction = sync.fraction[offset + j];
+                frameOut[j] = fraction * preSync[e] + (1.0f - fraction) * frameOut[j];
+            }
+        }
+    }
+
+    vco2Phase = phase;
+    lastVco2Increment = lastIncrement;
+
+    // The shapes of the frames that sound, in one go where all of them do.
+    if (shapedFrames == frames)
+        kit::oscillatorLanes<V> (base.vco2Wave, phases, increments, out, frames);
+    else
+        for (int i = 0; i < frames; ++i)
+            if (shaped[i])
+                kit::oscillatorLanes<V> (base.vco2Wave, phases + kit::kSubSamples * i, increments + kit::kSubSamples * i, out + kit::kSubSamples * i);
+}
+
+template <typename V>
+KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run) noexcept
+{
+    constexpr int width = kit::lanes::widthOf<V>;
+    const int frames = run.frames;
+
+    alignas (32) float vco1[kRunSubSamples];
+    alignas (32) float vco2[kRunSubSamples];
+    float increments[kRunFrames];
+    bool rendered[kRunFrames];
+    for (int i = 0; i < frames; ++i)
+    {
+        increments[i] = run.f1[i] * oversampledPeriod;
+        rendered[i] = run.fm[i] != 0.0f || run.level1[i] != 0.0f;
+    }
+
+    SyncEvents sync;
     if (base.vco1Wave == kit::kWaveMetal)
     {
         // Metal partials never produce a sync event.
-        if (renderVco1)
+        for (int i = 0; i < frames; ++i)
         {
-            kit::metalLanes<V> (metalPhases, increment1, vco1);
-        }
-        else
-        {
-            kit::advanceMetalPhases (metalPhases, increment1);
-            fillSubSamples<V> (vco1, 0.0f);
+            sync.restarted[i] = false;
+            if (rendered[i])
+            {
+                kit::metalLanes<V> (metalPhases, increments[i], vco1 + kit::kSubSamples * i);
+            }
+            else
+            {
+                kit::advanceMetalPhases (metalPhases, increments[i]);
+                fillSubSamples<V> (vco1 + kit::kSubSamples * i, 0.0f);
+            }
         }
     }
     else
     {
-        restarted = renderVco1Core<V> (increment1, renderVco1, vco1, syncEvent, syncFraction);
+        renderVco1Cores<V> (run, increments, rendered, vco1, sync);
     }
 
-    renderVco2<V> (f2, baseFrequency2, fm, level2, vco1, restarted, syncEvent, syncFraction, vco2);
+    renderVco2s<V> (run, vco1, sync, vco2);
 
-    kit::SubSampleFrame<V> mixed;
-    for (int p = 0; p < mixed.kParts; ++p)
-        mixed.parts[p] = level1 * kit::lanes::load<V> (vco1 + width * p) + level2 * kit::lanes::load<V> (vco2 + width * p);
-    mainHistory.write (index, mixed);
-
-    if (tailRemaining > 0)
+    for (int i = 0; i < frames; ++i)
     {
+        const float level1 = run.level1[i];
+        const float level2 = run.level2[i];
+        kit::SubSampleFrame<V> mixed;
+        for (int p = 0; p < mixed.kParts; ++p)
+        {
+            const int j = kit::kSubSamples * i + width * p;
+            mixed.parts[p] = level1 * kit::lanes::load<V> (vco1 + j) + level2 * kit::lanes::load<V> (vco2 + j);
+        }
+        mainHistory.write (i, mixed);
+    }
+
+    for (int i = 0; i < frames; ++i)
+    {
+        run.tailInput[i] = 0.0f;
+        run.tailGain[i] = 0.0f;
+        if (tailRemaining <= 0)
+            continue;
+
         alignas (32) float tailSamples[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
             tailSamples[j] = renderTailSample();
         kit::SubSampleFrame<V> tailFrame;
         for (int p = 0; p < tailFrame.kParts; ++p)
             tailFrame.parts[p] = kit::lanes::loadSingles<V> (tailSamples + width * p);
-        frame.tail = tailHistory.push (tailFrame);
+        run.tailInput[i] = tailHistory.push (tailFrame);
 
         const int remaining = tailRemaining--;
         const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
-        frame.tailGain = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
+        run.tailGain[i] = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
     }
 
-    lastVco1Increment = increment1;
+    lastVco1Increment = increments[frames - 1];
     renderedVco1Wave = base.vco1Wave;
     renderedVco2Wave = base.vco2Wave;
-    renderedVco1Level = level1;
-    renderedVco2Level = level2;
+    renderedVco1Level = run.level1[frames - 1];
+    renderedVco2Level = run.level2[frames - 1];
 }
 
 // Flattened: the oscillators' parts are called from here on every sample,
@@ -305,7 +368,17 @@ template <typename V>
 [[gnu::flatten]] float KitVoice::renderOscillators (float f1, float f2, float frequency2, float fm, float level1, float level2,
                                                    kit::VoiceFrame& frame) noexcept
 {
-    renderOscillatorFrame<V> (0, f1, f2, frequency2, fm, level1, level2, frame);
+    OscillatorRun run;
+    run.frames = 1;
+    run.f1[0] = f1;
+    run.f2[0] = f2;
+    run.frequency2[0] = frequency2;
+    run.fm[0] = fm;
+    run.level1[0] = level1;
+    run.level2[0] = level2;
+    renderOscillatorFrames<V> (run);
+    frame.tail = run.tailInput[0];
+    frame.tailGain = run.tailGain[0];
     float output;
     mainHistory.decimate<V> (1, &output);
     return output;
@@ -366,39 +439,50 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::Osc
     {
         auto& voice = voices[v];
         const std::uint32_t bit = 1u << v;
-        // The frames of consecutive sounding samples are decimated together
+        // The frames of consecutive sounding samples are rendered together
         // once the voice stops sounding or the run ends.
-        int first = 0, frames = 0;
-        auto decimateFrames = [&]
+        OscillatorRun run;
+        run.frames = 0;
+        int first = 0;
+        auto renderFrames = [&]
         {
-            alignas (16) float outputs[kit::OscHistory::kMaxRunFrames];
-            voice.mainHistory.decimate<V> (frames, outputs);
-            for (int i = 0; i < frames; ++i)
-                samples[first + i].oscillators[v] = outputs[i];
-            frames = 0;
+            voice.renderOscillatorFrames<V> (run);
+            alignas (16) float outputs[kRunFrames];
+            voice.mainHistory.decimate<V> (run.frames, outputs);
+            for (int i = 0; i < run.frames; ++i)
+            {
+                auto& s = samples[first + i];
+                s.oscillators[v] = outputs[i];
+                s.tailInput[v] = run.tailInput[i];
+                s.tailGain[v] = run.tailGain[i];
+                if (run.tailGain[i] > 0.0f)
+                    s.tails |= bit;
+            }
+            run.frames = 0;
         };
         for (int k = 0; k < count; ++k)
         {
-            auto& s = samples[k];
+            const auto& s = samples[k];
             if ((s.sounding & bit) != 0)
             {
-                if (frames == 0)
+                if (run.frames == 0)
                     first = k;
-                kit::VoiceFrame generated;
-                voice.renderOscillatorFrame<V> (frames++, s.f1[v], s.f2[v], s.frequency2[v], s.fm[v], s.vco1Level[v], s.vco2Level[v], generated);
-                s.tailInput[v] = generated.tail;
-                s.tailGain[v] = generated.tailGain;
-                if (generated.tailGain > 0.0f)
-                    s.tails |= bit;
+                const int i = run.frames++;
+                run.f1[i] = s.f1[v];
+                run.f2[i] = s.f2[v];
+                run.frequency2[i] = s.frequency2[v];
+                run.fm[i] = s.fm[v];
+                run.level1[i] = s.vco1Level[v];
+                run.level2[i] = s.vco2Level[v];
                 continue;
             }
-            if (frames > 0)
-                decimateFrames();
+            if (run.frames > 0)
+                renderFrames();
             if ((s.running & bit) != 0)
                 voice.silenceOscillators();
         }
-        if (frames > 0)
-            decimateFrames();
+        if (run.frames > 0)
+            renderFrames();
     });
 }
 

@@ -300,12 +300,13 @@ namespace
 {
 
 template <typename V>
-KIT_LANE_INLINE void shapeLanes (int wave, const float* phases, const float* increments, float* out) noexcept
+KIT_LANE_INLINE void shapeLanes (int wave, const float* phases, const float* increments, float* out, int frames) noexcept
 {
+    const int subSamples = kSubSamples * frames;
     switch (wave)
     {
         case 0:
-            for (int l = 0; l < kSubSamples; l += lanes::widthOf<V>)
+            for (int l = 0; l < subSamples; l += lanes::widthOf<V>)
             {
                 const auto dt = lanes::minimum (lanes::absolute (lanes::load<V> (increments + l)), lanes::broadcast<V> (0.5f));
                 lanes::store (out + l, lanes::polyBlepSquare (lanes::load<V> (phases + l), dt, lanes::broadcast<V> (1.0f) / dt));
@@ -313,14 +314,15 @@ KIT_LANE_INLINE void shapeLanes (int wave, const float* phases, const float* inc
             break;
         case 1:
 #if KIT_LITERAL_TRIANGLE
-            for (int l = 0; l < kSubSamples; ++l)
+            for (int l = 0; l < subSamples; ++l)
                 out[l] = triangleDirect (phases[l], increments[l]);
 #else
-            triangleLanes<V> (phases, increments, out);
+            for (int l = 0; l < subSamples; l += kSubSamples)
+                triangleLanes<V> (phases + l, increments + l, out + l);
 #endif
             break;
         default:
-            for (int l = 0; l < kSubSamples; l += lanes::widthOf<V>)
+            for (int l = 0; l < subSamples; l += lanes::widthOf<V>)
                 lanes::store (out + l, lanes::sinTurns (lanes::load<V> (phases + l)));
             break;
     }
@@ -329,16 +331,16 @@ KIT_LANE_INLINE void shapeLanes (int wave, const float* phases, const float* inc
 } // namespace
 
 template <>
-KIT_LANE_CLONES void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out) noexcept
+KIT_LANE_CLONES void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out, int frames) noexcept
 {
-    shapeLanes<lanes::Float4> (wave, phases, increments, out);
+    shapeLanes<lanes::Float4> (wave, phases, increments, out, frames);
 }
 
 #if KIT_WIDE_LANES
 template <>
-KIT_LANE_WIDE void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out) noexcept
+KIT_LANE_WIDE void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out, int frames) noexcept
 {
-    shapeLanes<lanes::Float8> (wave, phases, increments, out);
+    shapeLanes<lanes::Float8> (wave, phases, increments, out, frames);
 }
 #endif
 

@@ -106,12 +106,12 @@ float triangleFast (float phase, float increment) noexcept;
 // One sub-sample of an oscillator wave: 0 square, 1 triangle, 2 and 3 sine.
 float oscillatorSample (int wave, float phase, float increment) noexcept;
 
-// oscillatorSample for kSubSamples (phase, increment) pairs at once, in
-// vectors of V: lanes::Float4, or lanes::Float8 where the processor has
-// 256-bit vectors (lanes::wideLanesAvailable). The frame is stored as whole
-// vectors of V.
+// oscillatorSample for frames x kSubSamples (phase, increment) pairs at
+// once, in vectors of V: lanes::Float4, or lanes::Float8 where the processor
+// has 256-bit vectors (lanes::wideLanesAvailable). The frames are stored as
+// whole vectors of V.
 template <typename V = lanes::Float4>
-void oscillatorLanes (int wave, const float* phases, const float* increments, float* out) noexcept;
+void oscillatorLanes (int wave, const float* phases, const float* increments, float* out, int frames = 1) noexcept;
 
 // One sub-sample of the metallic mode: advances the six partial phases by
 // ratio x increment and returns the sum of their band-limited squares / 3.
@@ -129,12 +129,12 @@ void metalLanes (std::array<float, 6>& phases, float increment, float* out) noex
 void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept;
 
 template <>
-void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out) noexcept;
+void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out, int frames) noexcept;
 template <>
 void metalLanes<lanes::Float4> (std::array<float, 6>& phases, float increment, float* out) noexcept;
 #if KIT_WIDE_LANES
 template <>
-void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out) noexcept;
+void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out, int frames) noexcept;
 template <>
 void metalLanes<lanes::Float8> (std::array<float, 6>& phases, float increment, float* out) noexcept;
 #endif

@@ -3,6 +3,8 @@
 #include "OscillatorShapes.h"
 #include "SimdLanes.h"
 
+#include <cmath>
+
 namespace kit
 {
 
@@ -110,11 +112,27 @@ KIT_LANE_INLINE FramePhases<V> advancePhases (float& phase, const float* increme
     return phases;
 }
 
+// The last sub-sample of stepsFrom on its own: the start of the next frame
+// then waits on one addition rather than on the whole vector.
+KIT_LANE_INLINE float lastStepFrom (float start, float step) noexcept
+{
+    return start + step * static_cast<float> (kSubSamples);
+}
+
+// lanes::wrapTurns of one value, with the same result for every phase a
+// frame can reach (well inside the range where the whole part found by
+// truncation is the floor): a shorter wait for the next frame's start.
+KIT_LANE_INLINE float wrapTurn (float turns) noexcept
+{
+    const float wrapped = turns - std::floor (turns);
+    return wrapped >= 1.0f ? 0.0f : wrapped;
+}
+
 // Only where the phase ends after a frame at a steady increment: the last
 // sub-sample of advancePhases.
-inline float skipPhases (float phase, float increment) noexcept
+KIT_LANE_INLINE float skipPhases (float phase, float increment) noexcept
 {
-    return lanes::wrapTurns (lanes::broadcast (phase + static_cast<float> (kSubSamples) * increment))[0];
+    return wrapTurn (lastStepFrom (phase, increment));
 }
 
 } // namespace kit

@@ -89,9 +89,16 @@ template <typename V = Float4>
 KIT_LANE_INLINE V broadcast (float x) noexcept
 {
     if constexpr (widthOf<V> == 4)
+    {
         return Float4 { x, x, x, x };
+    }
     else
-        return Float8 { x, x, x, x, x, x, x, x };
+    {
+        // Spelled as a shuffle: the compiler builds an eight-element
+        // initialiser insert by insert, even where it has vbroadcastss.
+        const Float8 first { x };
+        return __builtin_shufflevector (first, first, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
 }
 
 template <typename V = Float4>
@@ -159,7 +166,10 @@ KIT_LANE_INLINE MaskOf<V> maskOfBits (std::uint32_t bits, int offset) noexcept
     if constexpr (widthOf<V> == 4)
         return (Mask4 { b, b, b, b } & Mask4 { 1, 2, 4, 8 }) != 0;
     else
-        return (Mask8 { b, b, b, b, b, b, b, b } & Mask8 { 1, 2, 4, 8, 16, 32, 64, 128 }) != 0;
+    {
+        const Mask8 first { b };
+        return (__builtin_shufflevector (first, first, 0, 0, 0, 0, 0, 0, 0, 0) & Mask8 { 1, 2, 4, 8, 16, 32, 64, 128 }) != 0;
+    }
 }
 
 // mask ? a : b, lane by lane (mask lanes are all ones or all zeros).
