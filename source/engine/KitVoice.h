@@ -232,12 +232,19 @@ private:
     // sub-samples goes into the history as the run's frame of that number.
     // Each oscillator works out its phases frame by frame and then the
     // shapes of all the frames in one go.
+    // With vco2Rested, VCO2 is silent and its phases are already stepped.
     template <typename V>
-    void renderOscillatorFrames (OscillatorRun& run) noexcept;
+    void renderOscillatorFrames (OscillatorRun& run, bool vco2Rested) noexcept;
     template <typename V>
     void renderVco1Cores (const OscillatorRun& run, const float* increments, const bool* rendered, float* out, SyncEvents& sync) noexcept;
     template <typename V>
     void renderVco2s (const OscillatorRun& run, const float* vco1, const SyncEvents& sync, float* out) noexcept;
+    // The voices whose VCO2 is silent, without FM and without hard sync in
+    // every sample of a bank's run that sounds them only step its phase:
+    // they do so here in lanes, all at once (with the same float
+    // operations as each voice's own frames), and are returned.
+    template <typename V>
+    static std::uint32_t restVco2Lanes (KitVoice* voices, const kit::OscillatorSample* samples, int count, std::uint32_t running) noexcept;
     template <typename V>
     static void renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept;
     void takeChannelControls (float vco1Level, float vco2Level, float preDrive, float postDrive) noexcept;

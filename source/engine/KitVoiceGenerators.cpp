@@ -61,11 +61,11 @@ KIT_LANE_INLINE void storeSubSamples (float* destination, const float* values) n
     }
 }
 
-// A frame of eight values, the same in every sub-sample.
+// Frames of eight values, the same in every sub-sample.
 template <typename V>
-KIT_LANE_INLINE void fillSubSamples (float* destination, float value) noexcept
+KIT_LANE_INLINE void fillSubSamples (float* destination, float value, int frames = 1) noexcept
 {
-    for (int j = 0; j < kit::kSubSamples; j += kit::lanes::widthOf<V>)
+    for (int j = 0; j < kit::kSubSamples * frames; j += kit::lanes::widthOf<V>)
         kit::lanes::store (destination + j, kit::lanes::broadcast<V> (value));
 }
 
@@ -282,7 +282,7 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
 }
 
 template <typename V>
-KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run) noexcept
+KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run, bool vco2Rested) noexcept
 {
     constexpr int width = kit::lanes::widthOf<V>;
     const int frames = run.frames;
@@ -320,7 +320,10 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run) noexc
         renderVco1Cores<V> (run, increments, rendered, vco1, sync);
     }
 
-    renderVco2s<V> (run, vco1, sync, vco2);
+    if (vco2Rested)
+        fillSubSamples<V> (vco2, 0.0f, frames);
+    else
+        renderVco2s<V> (run, vco1, sync, vco2);
 
     for (int i = 0; i < frames; ++i)
     {
@@ -376,7 +379,7 @@ template <typename V>
     run.fm[0] = fm;
     run.level1[0] = level1;
     run.level2[0] = level2;
-    renderOscillatorFrames<V> (run);
+    renderOscillatorFrames<V> (run, false);
     frame.tail = run.tailInput[0];
     frame.tailGain = run.tailGain[0];
     float output;
@@ -430,11 +433,65 @@ float KitVoice::renderClick() noexcept
 }
 
 template <typename V>
+KIT_LANE_INLINE std::uint32_t KitVoice::restVco2Lanes (KitVoice* voices, const kit::OscillatorSample* samples, int count,
+                                                       std::uint32_t running) noexcept
+{
+    constexpr int lanes = kit::OscillatorSample::kLanes;
+    std::uint32_t resting = 0;
+    kit::lanes::forEachBit (running, [&] (size_t v)
+    {
+        if (! voices[v].base.hardSync)
+            resting |= 1u << v;
+    });
+    const V zero = kit::lanes::broadcast<V> (0.0f);
+    for (int k = 0; k < count; ++k)
+        for (int o = 0; o < lanes; o += kit::lanes::widthOf<V>)
+        {
+            const auto heard = (kit::lanes::load<V> (samples[k].vco2Level + o) != zero) | (kit::lanes::load<V> (samples[k].fm + o) != zero);
+            resting &= ~(kit::lanes::bitsOfMask (heard, o) & samples[k].sounding);
+        }
+    if (resting == 0)
+        return 0;
+
+    alignas (32) float phases[lanes], increments[lanes], tops[lanes], periods[lanes];
+    for (int v = 0; v < lanes; ++v)
+    {
+        phases[v] = voices[v].vco2Phase;
+        increments[v] = voices[v].lastVco2Increment;
+        tops[v] = voices[v].highestFrequency;
+        periods[v] = voices[v].oversampledPeriod;
+    }
+    for (int o = 0; o < lanes; o += kit::lanes::widthOf<V>)
+    {
+        V phase = kit::lanes::load<V> (phases + o);
+        V increment = kit::lanes::load<V> (increments + o);
+        const V top = kit::lanes::load<V> (tops + o);
+        const V period = kit::lanes::load<V> (periods + o);
+        for (int k = 0; k < count; ++k)
+        {
+            const auto on = kit::lanes::maskOfBits<V> (resting & samples[k].sounding, o);
+            const V stepped = kit::lanes::clamp (kit::lanes::load<V> (samples[k].f2 + o), -top, top) * period;
+            increment = kit::lanes::select (on, stepped, increment);
+            phase = kit::lanes::select (on, kit::lanes::wrapTurns (phase + stepped * static_cast<float> (kit::kSubSamples)), phase);
+        }
+        kit::lanes::store (phases + o, phase);
+        kit::lanes::store (increments + o, increment);
+    }
+    kit::lanes::forEachBit (resting, [&] (size_t v)
+    {
+        voices[v].vco2Phase = phases[v];
+        voices[v].lastVco2Increment = increments[v];
+    });
+    return resting;
+}
+
+template <typename V>
 KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept
 {
     std::uint32_t running = 0;
     for (int k = 0; k < count; ++k)
         running |= samples[k].running;
+    const std::uint32_t rested = restVco2Lanes<V> (voices, samples, count, running);
     kit::lanes::forEachBit (running, [&] (size_t v)
     {
         auto& voice = voices[v];
@@ -446,7 +503,7 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::Osc
         int first = 0;
         auto renderFrames = [&]
         {
-            voice.renderOscillatorFrames<V> (run);
+            voice.renderOscillatorFrames<V> (run, (rested & bit) != 0);
             alignas (16) float outputs[kRunFrames];
             voice.mainHistory.decimate<V> (run.frames, outputs);
             for (int i = 0; i < run.frames; ++i)

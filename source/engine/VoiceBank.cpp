@@ -77,13 +77,16 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
     frames.finishFrame<V> (mask, sounding, frame, { p.noiseIntoFilter, p.clickIntoFilter, p.amplitude, p.noiseBypass, p.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
 
+    // The frame's pitches are only worked out where a voice sounds.
+    const V zero = lanes::broadcast<V> (0.0f);
     for (int l = 0; l < kBankVoices; l += lanes::widthOf<V>)
     {
-        lanes::store (o.f1 + l, lanes::load<V> (frame.f1 + l));
-        lanes::store (o.f2 + l, lanes::load<V> (frame.f2 + l));
-        lanes::store (o.frequency2 + l, lanes::load<V> (frame.frequency2 + l));
-        lanes::store (o.fm + l, lanes::load<V> (frame.fm + l));
-        lanes::store (o.oscillators + l, lanes::broadcast<V> (0.0f));
+        const bool pitched = sounding != 0;
+        lanes::store (o.f1 + l, pitched ? lanes::load<V> (frame.f1 + l) : zero);
+        lanes::store (o.f2 + l, pitched ? lanes::load<V> (frame.f2 + l) : zero);
+        lanes::store (o.frequency2 + l, pitched ? lanes::load<V> (frame.frequency2 + l) : zero);
+        lanes::store (o.fm + l, pitched ? lanes::load<V> (frame.fm + l) : zero);
+        lanes::store (o.oscillators + l, zero);
     }
     o.running = mask;
     o.sounding = sounding;
