@@ -57,6 +57,10 @@ void FrameLanes::load (const KitVoice& voice, int lane) noexcept
     egShape[lane] = voice.base.egShape;
     noiseBypass[lane] = voice.base.noiseBypassesFilter ? -1 : 0;
     clickBypass[lane] = voice.base.clickBypassesFilter ? -1 : 0;
+    handedVco1Level[lane] = voice.base.vco1Level;
+    handedVco2Level[lane] = voice.base.vco2Level;
+    handedPreDrive[lane] = voice.base.preDrive;
+    handedPostDrive[lane] = voice.base.postDrive;
     gatherDue |= 1u << lane;
 }
 

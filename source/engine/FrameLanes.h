@@ -76,6 +76,13 @@ private:
 
 public:
 
+    // The running lanes whose channel controls (VCO levels and drives, the
+    // voice's base values that the channel's ramps override) differ from
+    // those the voice was last handed, which are then taken as handed.
+    template <typename V>
+    std::uint32_t movedChannelControls (std::uint32_t running, const float* vco1Level, const float* vco2Level, const float* preDrive,
+                                        const float* postDrive) noexcept;
+
     // The lanes whose amplitude envelope is still audible.
     std::uint32_t soundingLanes (std::uint32_t mask) const noexcept;
 
@@ -157,6 +164,11 @@ public:
     alignas (32) float noiseColour[kLanes] {};
     alignas (32) float noiseLevel[kLanes] {};
     alignas (32) float fmAmount[kLanes] {};
+    // The channel controls each voice holds as its base values.
+    alignas (32) float handedVco1Level[kLanes] {};
+    alignas (32) float handedVco2Level[kLanes] {};
+    alignas (32) float handedPreDrive[kLanes] {};
+    alignas (32) float handedPostDrive[kLanes] {};
     std::uint32_t gatheredSerial[kLanes] {};
     std::uint32_t gatheredDestinationSerial[kLanes] {};
     std::uint32_t gatherDue = (1u << kLanes) - 1;
@@ -166,6 +178,30 @@ template <>
 void FrameLanes::beginFrame<lanes::Float4> (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;
 template <>
 void FrameLanes::finishFrame<lanes::Float4> (std::uint32_t running, std::uint32_t sounding, const Frame& frame, const Outputs& out) noexcept;
+template <typename V>
+KIT_LANE_INLINE std::uint32_t FrameLanes::movedChannelControls (std::uint32_t running, const float* vco1Level, const float* vco2Level,
+                                                                const float* preDrive, const float* postDrive) noexcept
+{
+    std::uint32_t moved = 0;
+    for (int o = 0; o < kLanes; o += lanes::widthOf<V>)
+    {
+        const lanes::MaskOf<V> on = lanes::maskOfBits<V> (running, o);
+        const V vco1 = lanes::load<V> (vco1Level + o);
+        const V vco2 = lanes::load<V> (vco2Level + o);
+        const V pre = lanes::load<V> (preDrive + o);
+        const V post = lanes::load<V> (postDrive + o);
+        const lanes::MaskOf<V> changed = on
+                                         & ((vco1 != lanes::load<V> (handedVco1Level + o)) | (vco2 != lanes::load<V> (handedVco2Level + o))
+                                            | (pre != lanes::load<V> (handedPreDrive + o)) | (post != lanes::load<V> (handedPostDrive + o)));
+        moved |= lanes::bitsOfMask (changed, o);
+        lanes::store (handedVco1Level + o, lanes::select (changed, vco1, lanes::load<V> (handedVco1Level + o)));
+        lanes::store (handedVco2Level + o, lanes::select (changed, vco2, lanes::load<V> (handedVco2Level + o)));
+        lanes::store (handedPreDrive + o, lanes::select (changed, pre, lanes::load<V> (handedPreDrive + o)));
+        lanes::store (handedPostDrive + o, lanes::select (changed, post, lanes::load<V> (handedPostDrive + o)));
+    }
+    return moved;
+}
+
 #if KIT_WIDE_LANES
 template <>
 void FrameLanes::beginFrame<lanes::Float8> (std::uint32_t running, std::uint32_t sounding, Frame& frame) noexcept;

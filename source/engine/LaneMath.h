@@ -49,20 +49,20 @@ KIT_LANE_INLINE V exp2 (V x) noexcept
 // exponent bits give the whole part; the mantissa, folded into 0.71..1.41,
 // gives the rest through the series 2 atanh (s), s = (m - 1) / (m + 1),
 // whose terms past s^11 stay below 1e-10 there.
-inline Float4 log2 (Float4 x) noexcept
+template <typename V>
+KIT_LANE_INLINE V log2 (V x) noexcept
 {
-    const Mask4 bits = reinterpret_cast<Mask4> (x);
-    const Mask4 mantissaBits { 0x007fffff, 0x007fffff, 0x007fffff, 0x007fffff };
-    const Mask4 oneBits { 0x3f800000, 0x3f800000, 0x3f800000, 0x3f800000 };
-    Mask4 exponent = ((bits >> 23) & 0xff) - 127;
-    Float4 m = reinterpret_cast<Float4> ((bits & mantissaBits) | oneBits);
-    const Mask4 upper = m > broadcast (1.41421356f);
+    using M = MaskOf<V>;
+    const M bits = reinterpret_cast<M> (x);
+    M exponent = ((bits >> 23) & 0xff) - 127;
+    V m = reinterpret_cast<V> ((bits & 0x007fffff) | 0x3f800000);
+    const M upper = m > broadcast<V> (1.41421356f);
     m = select (upper, m * 0.5f, m);
     exponent -= upper; // a true mask lane is -1
-    const Float4 s = (m - 1.0f) / (m + 1.0f);
-    const Float4 s2 = s * s;
-    const Float4 series = 1.0f + s2 * (0.333333333333f + s2 * (0.2f + s2 * (0.142857142857f + s2 * (0.111111111111f + s2 * 0.0909090909091f))));
-    return __builtin_convertvector (exponent, Float4) + (2.0f * 1.44269504088896341f) * s * series;
+    const V s = (m - 1.0f) / (m + 1.0f);
+    const V s2 = s * s;
+    const V series = 1.0f + s2 * (0.333333333333f + s2 * (0.2f + s2 * (0.142857142857f + s2 * (0.111111111111f + s2 * 0.0909090909091f))));
+    return __builtin_convertvector (exponent, V) + (2.0f * 1.44269504088896341f) * s * series;
 }
 
 // fastExp2 of two arguments (the two oscillators' pitches) that keeps the

@@ -56,8 +56,13 @@ public:
 
     // Static gain reduction in dB for a level this many dB above the threshold.
     static float staticReduction (float excessDb) noexcept;
-    // The same for four levels at once (the bands use this one).
+    // The same for four levels at once.
     static lanes::Float4 staticReduction (lanes::Float4 excessDb) noexcept;
+
+    // The logarithms and powers of ten take two samples to an instruction
+    // where the processor has 256-bit vectors, one elsewhere; both give the
+    // same bits. Asking for two where they are missing keeps one.
+    void useWideLanes (bool wide) noexcept;
 
 private:
     // The three bands' detectors side by side, band b in element b, so one
@@ -81,7 +86,13 @@ private:
     // detectors, this many samples at a time: each pass then has work from
     // one sample to the next that does not wait on the other's results.
     static constexpr int kChunk = 64;
+    // V is lanes::Float4 (one sample's bands to a vector) or lanes::Float8
+    // (two samples' bands).
+    template <typename V>
     void processChunk (float* left, float* right, int samples, const float* amounts) noexcept;
+    template <typename V>
+    void processChunkLanes (float* left, float* right, int samples, const float* amounts) noexcept;
+    bool wideLanes = lanes::wideLanesAvailable();
 
     // After two samples in which silence went in and exact zeros came out of
     // every filter, the filters hold no state: further silence can skip them
@@ -97,5 +108,12 @@ private:
     float makeUpForAmount = -1.0f;
     float makeUpGain = 1.0f;
 };
+
+template <>
+void ThreeBandGlueCompressor::processChunk<lanes::Float4> (float* left, float* right, int samples, const float* amounts) noexcept;
+#if KIT_WIDE_LANES
+template <>
+void ThreeBandGlueCompressor::processChunk<lanes::Float8> (float* left, float* right, int samples, const float* amounts) noexcept;
+#endif
 
 } // namespace kit

@@ -53,10 +53,12 @@ template <typename V>
 KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c,
                                    BankSampleInputs& p, OscillatorSample& o) noexcept
 {
+    const std::uint32_t moved = frames.movedChannelControls<V> (mask, c.vco1Level, c.vco2Level, c.preDriveControl, c.postDriveControl);
+    lanes::forEachBit (moved, [&] (size_t v)
+    { voices[v].setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]); });
     lanes::forEachBit (mask, [&] (size_t v)
     {
         auto& voice = voices[v];
-        voice.setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]);
         voice.beginFrame();
         frames.gather (voice, static_cast<int> (v));
         o.vco1Level[v] = voice.vco1Level();

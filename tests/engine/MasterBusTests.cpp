@@ -1,5 +1,6 @@
 #include "GlueCrossovers.h"
 #include "MasterBus.h"
+#include "ThreeBandGlueCompressor.h"
 
 #include <juce_dsp/juce_dsp.h>
 
@@ -204,6 +205,45 @@ TEST (MasterBus, BlocksOfAnySizeMatchSampleBySample)
                 reference->endBlock();
             }
         }
+}
+
+TEST (GlueCompressor, TwoSamplesToAVectorGiveTheBitsOfOne)
+{
+    // Where the processor has 256-bit vectors, a stage works out the
+    // logarithms and powers of ten of two samples at once; held to one, it
+    // must give the same bits, with the amount moving from sample to
+    // sample (it sets each sample's depth) and resting at 0.
+    if (! kit::lanes::wideLanesAvailable())
+        GTEST_SKIP() << "no 256-bit vectors here";
+    juce::ScopedNoDenormals noDenormals;
+    for (const bool stereo : { true, false })
+    {
+        SCOPED_TRACE (stereo ? "stereo" : "mono");
+        kit::ThreeBandGlueCompressor wide, narrow;
+        narrow.useWideLanes (false);
+        for (auto* stage : { &wide, &narrow })
+            stage->prepare (kRate, 0.0f);
+        std::vector<float> leftWide (64), rightWide (64), leftNarrow (64), rightNarrow (64), amounts (64);
+        for (int start = 0; start < 24000; start += 64)
+        {
+            for (size_t i = 0; i < 64; ++i)
+            {
+                const int n = start + static_cast<int> (i);
+                leftWide[i] = leftNarrow[i] = 0.9f * static_cast<float> (std::sin (n * 0.029) + 0.5 * std::sin (n * 0.0031));
+                rightWide[i] = rightNarrow[i] = 0.7f * static_cast<float> (std::sin (n * 0.017));
+                // Rests at 0, climbs to 150 and back, one step per sample.
+                amounts[i] = n < 4000 ? 0.0f : std::min (150.0f, 0.01f * static_cast<float> (n % 30000 - 4000));
+            }
+            wide.processBlock (leftWide.data(), stereo ? rightWide.data() : nullptr, 64, amounts.data());
+            narrow.processBlock (leftNarrow.data(), stereo ? rightNarrow.data() : nullptr, 64, amounts.data());
+            for (size_t i = 0; i < 64; ++i)
+            {
+                ASSERT_EQ (leftWide[i], leftNarrow[i]) << "sample " << start + static_cast<int> (i);
+                if (stereo)
+                    ASSERT_EQ (rightWide[i], rightNarrow[i]) << "sample " << start + static_cast<int> (i);
+            }
+        }
+    }
 }
 
 TEST (MasterBus, MonoBusRunsOnTheLeftAlone)
