@@ -202,21 +202,31 @@ private:
         float increment = 0.0f;
     };
 
-    // The oscillators of a run of frames, frame by frame: their inputs, and
-    // the tail each frame gives.
+    // The frames of a run as one voice reads and writes them: frame i is
+    // the voice's lane of samples[i].
     static constexpr int kRunFrames = kit::OscHistory::kMaxRunFrames;
     static constexpr int kRunSubSamples = kRunFrames * kit::kSubSamples;
     struct OscillatorRun
     {
+        kit::OscillatorSample* samples;
         int frames;
-        float f1[kRunFrames];
-        float f2[kRunFrames];
-        float frequency2[kRunFrames];
-        float fm[kRunFrames];
-        float level1[kRunFrames];
-        float level2[kRunFrames];
-        float tailInput[kRunFrames];
-        float tailGain[kRunFrames];
+        int lane;
+
+        float f1 (int i) const noexcept { return samples[i].f1[lane]; }
+        float f2 (int i) const noexcept { return samples[i].f2[lane]; }
+        float frequency2 (int i) const noexcept { return samples[i].frequency2[lane]; }
+        float fm (int i) const noexcept { return samples[i].fm[lane]; }
+        float level1 (int i) const noexcept { return samples[i].vco1Level[lane]; }
+        float level2 (int i) const noexcept { return samples[i].vco2Level[lane]; }
+        bool vco1Heard (int i) const noexcept { return ((samples[i].vco1Heard >> lane) & 1u) != 0; }
+        void setTail (int i, float input, float gain) const noexcept
+        {
+            auto& s = samples[i];
+            s.tailInput[lane] = input;
+            s.tailGain[lane] = gain;
+            if (gain > 0.0f)
+                s.tails |= 1u << lane;
+        }
     };
     // Where VCO1's core reaches its top (a hard-sync restart): the frames
     // with one, and in those frames the sub-samples that do, with the
@@ -234,7 +244,7 @@ private:
     // shapes of all the frames in one go.
     // With vco2Rested, VCO2 is silent and its phases are already stepped.
     template <typename V>
-    void renderOscillatorFrames (OscillatorRun& run, bool vco2Rested) noexcept;
+    void renderOscillatorFrames (const OscillatorRun& run, bool vco2Rested) noexcept;
     template <typename V>
     void renderVco1Cores (const OscillatorRun& run, const float* increments, const bool* rendered, float* out, SyncEvents& sync) noexcept;
     template <typename V>

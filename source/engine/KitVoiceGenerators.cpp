@@ -171,9 +171,9 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
         float* frameOut = out + offset;
         float* framePhases = phases + offset;
         float* modulatedIncrements = increments + offset;
-        const float f2 = run.f2[i];
-        const float fm = run.fm[i];
-        const bool silent = run.level2[i] == 0.0f;
+        const float f2 = run.f2 (i);
+        const float fm = run.fm (i);
+        const bool silent = run.level2 (i) == 0.0f;
         const bool restart = hardSync && sync.restarted[i];
         shaped[i] = false;
 
@@ -198,7 +198,7 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
         }
         else
         {
-            const auto depth = kit::lanes::broadcast<V> (2.0f * fm * run.frequency2[i]);
+            const auto depth = kit::lanes::broadcast<V> (2.0f * fm * run.frequency2 (i));
             const auto highest = kit::lanes::broadcast<V> (top);
             for (int j = 0; j < kit::kSubSamples; j += width)
                 kit::lanes::store (modulatedIncrements + j,
@@ -282,7 +282,7 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
 }
 
 template <typename V>
-KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run, bool vco2Rested) noexcept
+KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (const OscillatorRun& run, bool vco2Rested) noexcept
 {
     constexpr int width = kit::lanes::widthOf<V>;
     const int frames = run.frames;
@@ -293,8 +293,8 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run, bool 
     bool rendered[kRunFrames];
     for (int i = 0; i < frames; ++i)
     {
-        increments[i] = run.f1[i] * oversampledPeriod;
-        rendered[i] = run.fm[i] != 0.0f || run.level1[i] != 0.0f;
+        increments[i] = run.f1 (i) * oversampledPeriod;
+        rendered[i] = run.vco1Heard (i);
     }
 
     SyncEvents sync;
@@ -327,8 +327,8 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run, bool 
 
     for (int i = 0; i < frames; ++i)
     {
-        const float level1 = run.level1[i];
-        const float level2 = run.level2[i];
+        const float level1 = run.level1 (i);
+        const float level2 = run.level2 (i);
         kit::SubSampleFrame<V> mixed;
         for (int p = 0; p < mixed.kParts; ++p)
         {
@@ -338,12 +338,8 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run, bool 
         mainHistory.write (i, mixed);
     }
 
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames && tailRemaining > 0; ++i)
     {
-        run.tailInput[i] = 0.0f;
-        run.tailGain[i] = 0.0f;
-        if (tailRemaining <= 0)
-            continue;
 
         alignas (32) float tailSamples[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
@@ -351,18 +347,18 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (OscillatorRun& run, bool 
         kit::SubSampleFrame<V> tailFrame;
         for (int p = 0; p < tailFrame.kParts; ++p)
             tailFrame.parts[p] = kit::lanes::loadSingles<V> (tailSamples + width * p);
-        run.tailInput[i] = tailHistory.push (tailFrame);
+        const float input = tailHistory.push (tailFrame);
 
         const int remaining = tailRemaining--;
         const float x = 1.0f - static_cast<float> (remaining) / static_cast<float> (tailLength);
-        run.tailGain[i] = (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude;
+        run.setTail (i, input, (2.0f * x + 1.0f) * (1.0f - x) * (1.0f - x) * tailAmplitude);
     }
 
     lastVco1Increment = increments[frames - 1];
     renderedVco1Wave = base.vco1Wave;
     renderedVco2Wave = base.vco2Wave;
-    renderedVco1Level = run.level1[frames - 1];
-    renderedVco2Level = run.level2[frames - 1];
+    renderedVco1Level = run.level1 (frames - 1);
+    renderedVco2Level = run.level2 (frames - 1);
 }
 
 // Flattened: the oscillators' parts are called from here on every sample,
@@ -371,17 +367,21 @@ template <typename V>
 [[gnu::flatten]] float KitVoice::renderOscillators (float f1, float f2, float frequency2, float fm, float level1, float level2,
                                                    kit::VoiceFrame& frame) noexcept
 {
-    OscillatorRun run;
-    run.frames = 1;
-    run.f1[0] = f1;
-    run.f2[0] = f2;
-    run.frequency2[0] = frequency2;
-    run.fm[0] = fm;
-    run.level1[0] = level1;
-    run.level2[0] = level2;
-    renderOscillatorFrames<V> (run, false);
-    frame.tail = run.tailInput[0];
-    frame.tailGain = run.tailGain[0];
+    kit::OscillatorSample sample;
+    sample.f1[0] = f1;
+    sample.f2[0] = f2;
+    sample.frequency2[0] = frequency2;
+    sample.fm[0] = fm;
+    sample.vco1Level[0] = level1;
+    sample.vco2Level[0] = level2;
+    sample.vco1Heard = fm != 0.0f || level1 != 0.0f ? 1u : 0u;
+    sample.tails = 0;
+    renderOscillatorFrames<V> ({ &sample, 1, 0 }, false);
+    if (sample.tails != 0)
+    {
+        frame.tail = sample.tailInput[0];
+        frame.tailGain = sample.tailGain[0];
+    }
     float output;
     mainHistory.decimate<V> (1, &output);
     return output;
@@ -498,47 +498,31 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::Osc
         const std::uint32_t bit = 1u << v;
         // The frames of consecutive sounding samples are rendered together
         // once the voice stops sounding or the run ends.
-        OscillatorRun run;
-        run.frames = 0;
-        int first = 0;
+        int first = 0, frames = 0;
         auto renderFrames = [&]
         {
-            voice.renderOscillatorFrames<V> (run, (rested & bit) != 0);
+            voice.renderOscillatorFrames<V> ({ samples + first, frames, static_cast<int> (v) }, (rested & bit) != 0);
             alignas (16) float outputs[kRunFrames];
-            voice.mainHistory.decimate<V> (run.frames, outputs);
-            for (int i = 0; i < run.frames; ++i)
-            {
-                auto& s = samples[first + i];
-                s.oscillators[v] = outputs[i];
-                s.tailInput[v] = run.tailInput[i];
-                s.tailGain[v] = run.tailGain[i];
-                if (run.tailGain[i] > 0.0f)
-                    s.tails |= bit;
-            }
-            run.frames = 0;
+            voice.mainHistory.decimate<V> (frames, outputs);
+            for (int i = 0; i < frames; ++i)
+                samples[first + i].oscillators[v] = outputs[i];
+            frames = 0;
         };
         for (int k = 0; k < count; ++k)
         {
             const auto& s = samples[k];
             if ((s.sounding & bit) != 0)
             {
-                if (run.frames == 0)
+                if (frames++ == 0)
                     first = k;
-                const int i = run.frames++;
-                run.f1[i] = s.f1[v];
-                run.f2[i] = s.f2[v];
-                run.frequency2[i] = s.frequency2[v];
-                run.fm[i] = s.fm[v];
-                run.level1[i] = s.vco1Level[v];
-                run.level2[i] = s.vco2Level[v];
                 continue;
             }
-            if (run.frames > 0)
+            if (frames > 0)
                 renderFrames();
             if ((s.running & bit) != 0)
                 voice.silenceOscillators();
         }
-        if (run.frames > 0)
+        if (frames > 0)
             renderFrames();
     });
 }

@@ -90,8 +90,12 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
         lanes::store (o.fm + l, pitched ? lanes::load<V> (frame.fm + l) : zero);
         lanes::store (o.oscillators + l, zero);
     }
+    std::uint32_t heard = 0;
+    for (int l = 0; l < kBankVoices; l += lanes::widthOf<V>)
+        heard |= lanes::bitsOfMask ((lanes::load<V> (o.fm + l) != zero) | (lanes::load<V> (o.vco1Level + l) != zero), l);
     o.running = mask;
     o.sounding = sounding;
+    o.vco1Heard = heard & sounding;
     o.tails = 0;
 
     c.envelopeAmount = frames.filterEnvelopeAmount;
@@ -316,7 +320,7 @@ KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
     p.mask = activeMask;
     if (activeMask == 0)
     {
-        o.running = o.sounding = o.tails = 0;
+        o.running = o.sounding = o.vco1Heard = o.tails = 0;
         return;
     }
     lanesAhead |= activeMask;

@@ -28,9 +28,10 @@ struct VoiceFrame
 // One sample of a bank's run as its voices' oscillators read and write it,
 // voice v in lane v: the pitches, FM and levels they play, and the
 // oscillators and tail they produce. running are the voices the sample
-// runs, sounding those of them whose oscillators sound; every sounding voice
-// writes its oscillators and its tail input and gain (0 without a tail),
-// and tails gets the voices whose tail sounds.
+// runs, sounding those of them whose oscillators sound, and vco1Heard those
+// of them whose VCO1 is heard (through its level or FM); every sounding
+// voice writes its oscillators, tails gets the voices whose tail sounds,
+// with their tail input and gain.
 struct OscillatorSample
 {
     static constexpr int kLanes = 8;
@@ -46,6 +47,7 @@ struct OscillatorSample
     float tailGain[kLanes];
     std::uint32_t running;
     std::uint32_t sounding;
+    std::uint32_t vco1Heard;
     std::uint32_t tails;
 };
 
