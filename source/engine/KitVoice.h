@@ -78,7 +78,8 @@ public:
         hitStarted = false;
     }
     float renderNoise() noexcept { return 2.0f * noiseRandom.nextFloat() - 1.0f; }
-    float renderClick() noexcept;
+    // Inline: most frames of most voices have no click pulse running.
+    float renderClick() noexcept { return pulseActive ? renderPulse() : 0.0f; }
     // The levels the oscillators of this frame play at.
     float vco1Level() const noexcept { return effective.vco1Level; }
     float vco2Level() const noexcept { return effective.vco2Level; }
@@ -112,8 +113,12 @@ public:
     // change none of them.
     void applyLfo() noexcept
     {
+        if (modulationStale)
+            return recomputeModulation (std::bit_cast<std::uint32_t> (lfo.output()));
+        if (base.lfoDestination == kit::kLfoOff)
+            return;
         const auto lfoBits = std::bit_cast<std::uint32_t> (lfo.output());
-        if (modulationStale || (base.lfoDestination != kit::kLfoOff && lfoBits != appliedLfoBits))
+        if (lfoBits != appliedLfoBits)
             recomputeModulation (lfoBits);
     }
 
@@ -267,6 +272,7 @@ private:
     void commitModulation() noexcept;
     void commitDestination() noexcept;
     void captureTail() noexcept;
+    float renderPulse() noexcept;
     float advanceAttack() noexcept;
     float filterDecaySeconds (float baseSeconds) const noexcept;
 

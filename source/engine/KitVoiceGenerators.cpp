@@ -404,11 +404,8 @@ float KitVoice::renderTailSample() noexcept
     return tail.vco1Level * vco1 + tail.vco2Level * vco2;
 }
 
-float KitVoice::renderClick() noexcept
+float KitVoice::renderPulse() noexcept
 {
-    if (! pulseActive)
-        return 0.0f;
-
     if (effective.clickDecay != clickStepDecay)
     {
         clickStepDecay = effective.clickDecay;

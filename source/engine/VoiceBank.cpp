@@ -56,6 +56,13 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
     const std::uint32_t moved = frames.movedChannelControls<V> (mask, c.vco1Level, c.vco2Level, c.preDriveControl, c.postDriveControl);
     lanes::forEachBit (moved, [&] (size_t v)
     { voices[v].setChannelControls (c.vco1Level[v], c.vco2Level[v], c.preDriveControl[v], c.postDriveControl[v]); });
+
+    // Whether a voice sounds rests on its envelope's level from the frame
+    // before; the white noise is drawn only for those that do.
+    const std::uint32_t sounding = frames.soundingLanes (mask);
+    auto& frame = c.frame;
+    std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
+    std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     lanes::forEachBit (mask, [&] (size_t v)
     {
         auto& voice = voices[v];
@@ -63,19 +70,11 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
         frames.gather (voice, static_cast<int> (v));
         o.vco1Level[v] = voice.vco1Level();
         o.vco2Level[v] = voice.vco2Level();
+        if ((sounding & (1u << v)) != 0)
+            frame.white[v] = voice.renderNoise();
+        frame.click[v] = voice.renderClick();
     });
-
-    const std::uint32_t sounding = frames.soundingLanes (mask);
-    auto& frame = c.frame;
-    std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
-    std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
     frames.beginFrame<V> (mask, sounding, frame);
-    lanes::forEachBit (sounding, [&] (size_t v)
-    {
-        frame.white[v] = voices[v].renderNoise();
-        frame.click[v] = voices[v].renderClick();
-    });
-    lanes::forEachBit (mask & ~sounding, [&] (size_t v) { frame.click[v] = voices[v].renderClick(); });
     frames.finishFrame<V> (mask, sounding, frame, { p.noiseIntoFilter, p.clickIntoFilter, p.amplitude, p.noiseBypass, p.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
 

@@ -55,23 +55,26 @@ public:
     // Phase back to 0 (a new held value for sample-and-hold).
     void restart() noexcept;
 
-    float output() const noexcept { return value; }
+    // Worked out when asked: most voices never ask for it.
+    float output() const noexcept
+    {
+        const auto p = static_cast<float> (phase);
+        switch (outputWave)
+        {
+            case kLfoTri:    return 1.0f - 4.0f * std::abs (p - 0.5f);
+            case kLfoSaw:    return 2.0f * p - 1.0f;
+            case kLfoSquare: return p < 0.5f ? 1.0f : -1.0f;
+            default:         return held;
+        }
+    }
     bool retriggers() const noexcept { return retrigger; }
 
 private:
     void advanceLocked (double beatPosition) noexcept;
     void wrapCycle() noexcept;
-    void refreshOutput() noexcept
-    {
-        const auto p = static_cast<float> (phase);
-        switch (wave)
-        {
-            case kLfoTri:    value = 1.0f - 4.0f * std::abs (p - 0.5f); break;
-            case kLfoSaw:    value = 2.0f * p - 1.0f; break;
-            case kLfoSquare: value = p < 0.5f ? 1.0f : -1.0f; break;
-            default:         value = held; break;
-        }
-    }
+    // The output follows the phase and held value from here on, in the
+    // wave of this moment: a new shape changes it at the next step.
+    void refreshOutput() noexcept { outputWave = wave; }
     void drawHeldValue() noexcept { held = 2.0f * random.nextFloat() - 1.0f; }
     double divisionBeats() noexcept;
     double phaseIncrement() noexcept
@@ -90,7 +93,8 @@ private:
     bool retrigger = false;
 
     double phase = 0.0;
-    float value = 0.0f;
+    // No wave before the first step: the output is the held value's 0.
+    int outputWave = -1;
     float held = 0.0f;
     std::int64_t lastCycle = 0;
     bool lastCycleValid = false;

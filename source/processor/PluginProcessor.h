@@ -290,6 +290,9 @@ private:
     void updateTransport (bool hostPlaying);
     double advanceBeatPosition (int sampleInBlock, bool hostPlaying, double hostBeats, double beatsPerSample);
     int stepOfPosition (double position, double swingThreshold) const;
+    // Where the step after the one at position starts (with the same
+    // swing): up to there stepOfPosition gives the same step.
+    static double nextStepStart (double position, double swingThreshold);
     void addSequencerEvents (int step, const kit::KitSnapshot& snapshot);
     void addStepEvent (const kit::KitSnapshot& snapshot, int pattern, int voice, int laneStep);
     void addVoiceAuditionEvent (const kit::KitSnapshot& snapshot, int voice);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 int KitProcessor::collectMidiNotes (const juce::MidiBuffer& midi, int numSamples)
 {
@@ -228,6 +229,12 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         runLength = 0;
     };
 
+    // Within a block the position only rises (at a tempo above 0): the
+    // step is worked out again only near the start of the next one, with a
+    // margin well beyond the rounding of the positions.
+    double nextStepCheck = -std::numeric_limits<double>::infinity();
+    const bool positionsRise = beatsPerSample > 0.0;
+
     int nextNote = 0;
     for (int i = 0; i < numSamples; ++i)
     {
@@ -250,11 +257,16 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             }
         }
 
-        if (running)
+        if (running && position >= nextStepCheck)
         {
             const int step = stepOfPosition (position, swingThreshold);
             if (step != transport.stepPosition.load (std::memory_order_relaxed))
                 addSequencerEvents (step, snapshot);
+            if (positionsRise)
+            {
+                const double start = nextStepStart (position, swingThreshold);
+                nextStepCheck = start - (1.0e-9 + 1.0e-12 * std::abs (start));
+            }
         }
 
         for (; nextNote < noteCount && midiNotes[static_cast<size_t> (nextNote)].sample == i; ++nextNote)

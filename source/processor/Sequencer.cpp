@@ -49,6 +49,13 @@ int KitProcessor::stepOfPosition (double position, double swingThreshold) const
     return static_cast<int> (2.0 * eighth) + (into >= swingThreshold ? 1 : 0);
 }
 
+double KitProcessor::nextStepStart (double position, double swingThreshold)
+{
+    const double eighth = std::floor (2.0 * position);
+    const double into = position - eighth / 2.0;
+    return into >= swingThreshold ? (eighth + 1.0) / 2.0 : eighth / 2.0 + swingThreshold;
+}
+
 void KitProcessor::addSequencerEvents (int step, const kit::KitSnapshot& snapshot)
 {
     const int previousStep = transport.stepPosition.load (std::memory_order_relaxed);
