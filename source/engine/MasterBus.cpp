@@ -131,7 +131,7 @@ void MasterBus::processBlock (float* left, float* right, int samples) noexcept
     for (int start = 0; start < samples; start += kChunk)
     {
         const int count = std::min (kChunk, samples - start);
-        alignas (16) float gains[kChunk + 3] {}, normalisations[kChunk + 3] {}, outputs[kChunk];
+        alignas (32) float gains[kChunk + 7] {}, normalisations[kChunk + 7] {}, outputs[kChunk];
         for (int i = 0; i < count; ++i)
         {
             gains[i] = driveGain.getNextValue();
@@ -145,22 +145,57 @@ void MasterBus::processBlock (float* left, float* right, int samples) noexcept
             float* x = channel + start;
             if (driveEngaged)
             {
-                // Four samples through one lane tanh (a few ulps from the
-                // library's); a last partial group is padded.
-                for (int i = 0; i < count; i += 4)
-                {
-                    alignas (16) float group[4] {};
-                    const int n = std::min (4, count - i);
-                    std::copy_n (x + i, n, group);
-                    const lanes::Float4 driven = lanes::tanh (lanes::load (gains + i) * lanes::load (group)) * lanes::load (normalisations + i);
-                    lanes::store (group, driven);
-                    std::copy_n (group, n, x + i);
-                }
+#if KIT_WIDE_LANES
+                if (wideLanes)
+                    driveSamples<lanes::Float8> (x, count, gains, normalisations);
+                else
+#endif
+                    driveSamples<lanes::Float4> (x, count, gains, normalisations);
             }
             for (int i = 0; i < count; ++i)
                 x[i] *= outputs[i];
         }
     }
 }
+
+namespace
+{
+
+// Several samples through one lane tanh (a few ulps from the library's); a
+// last partial vector is padded.
+template <typename V>
+KIT_LANE_INLINE void driveLanes (float* x, int count, const float* gains, const float* normalisations) noexcept
+{
+    constexpr int width = lanes::widthOf<V>;
+    for (int i = 0; i < count; i += width)
+    {
+        if (i + width <= count)
+        {
+            lanes::store (x + i, lanes::tanh (lanes::load<V> (gains + i) * lanes::load<V> (x + i)) * lanes::load<V> (normalisations + i));
+            continue;
+        }
+        alignas (32) float group[width] {};
+        const int n = count - i;
+        std::copy_n (x + i, n, group);
+        lanes::store (group, lanes::tanh (lanes::load<V> (gains + i) * lanes::load<V> (group)) * lanes::load<V> (normalisations + i));
+        std::copy_n (group, n, x + i);
+    }
+}
+
+} // namespace
+
+template <>
+KIT_LANE_CLONES void MasterBus::driveSamples<lanes::Float4> (float* x, int count, const float* gains, const float* normalisations) noexcept
+{
+    driveLanes<lanes::Float4> (x, count, gains, normalisations);
+}
+
+#if KIT_WIDE_LANES
+template <>
+KIT_LANE_WIDE void MasterBus::driveSamples<lanes::Float8> (float* x, int count, const float* gains, const float* normalisations) noexcept
+{
+    driveLanes<lanes::Float8> (x, count, gains, normalisations);
+}
+#endif
 
 } // namespace kit

@@ -72,6 +72,12 @@ public:
 
 private:
     static constexpr int kChunk = 64;
+    // The drive of count samples in place, V samples to a lane tanh
+    // (lanes::Float4, or lanes::Float8 where the processor has 256-bit
+    // vectors; the same bits); gains and normalisations hold a whole last
+    // vector.
+    template <typename V>
+    static void driveSamples (float* x, int count, const float* gains, const float* normalisations) noexcept;
 
     static float driveGainFor (float drive) noexcept { return 1.0f + 7.0f * drive; }
     static float driveNormalisationFor (float drive) noexcept;
@@ -79,6 +85,14 @@ private:
     TwoStageGlueCompressor compressor;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> driveGain, driveNormalisation, outputGain;
     bool driveEngaged = false;
+    bool wideLanes = lanes::wideLanesAvailable();
 };
+
+template <>
+void MasterBus::driveSamples<lanes::Float4> (float* x, int count, const float* gains, const float* normalisations) noexcept;
+#if KIT_WIDE_LANES
+template <>
+void MasterBus::driveSamples<lanes::Float8> (float* x, int count, const float* gains, const float* normalisations) noexcept;
+#endif
 
 } // namespace kit
