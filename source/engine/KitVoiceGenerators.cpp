@@ -5,6 +5,7 @@
 #include "PhaseLanes.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace
 {
@@ -485,6 +486,22 @@ KIT_LANE_INLINE std::uint32_t KitVoice::restVco2Lanes (KitVoice* voices, const k
 template <typename V>
 KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::OscillatorSample* samples, int count) noexcept
 {
+    // Each voice's samples of the run as bits (sample k in bit k): those
+    // that sound it, and those that run it.
+    constexpr int lanes = kit::OscillatorSample::kLanes;
+    alignas (32) std::int32_t soundingSamples[lanes], runningSamples[lanes];
+    for (int o = 0; o < lanes; o += kit::lanes::widthOf<V>)
+    {
+        kit::lanes::MaskOf<V> sounds {}, runs {};
+        for (int k = 0; k < count; ++k)
+        {
+            sounds |= kit::lanes::maskOfBits<V> (samples[k].sounding, o) & (1 << k);
+            runs |= kit::lanes::maskOfBits<V> (samples[k].running, o) & (1 << k);
+        }
+        kit::lanes::storeMask (soundingSamples + o, sounds);
+        kit::lanes::storeMask (runningSamples + o, runs);
+    }
+
     std::uint32_t running = 0;
     for (int k = 0; k < count; ++k)
         running |= samples[k].running;
@@ -492,35 +509,30 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorRunOf (KitVoice* voices, kit::Osc
     kit::lanes::forEachBit (running, [&] (size_t v)
     {
         auto& voice = voices[v];
-        const std::uint32_t bit = 1u << v;
-        // The frames of consecutive sounding samples are rendered together
-        // once the voice stops sounding or the run ends.
-        int first = 0, frames = 0;
-        auto renderFrames = [&]
+        const auto sounds = static_cast<std::uint32_t> (soundingSamples[v]);
+        const auto runs = static_cast<std::uint32_t> (runningSamples[v]);
+        // The frames of consecutive sounding samples are rendered together;
+        // a sample that runs the voice without sounding it between them
+        // clears its oscillators.
+        for (int k = 0; k < count;)
         {
-            voice.renderOscillatorFrames<V> ({ samples + first, frames, static_cast<int> (v) }, (rested & bit) != 0);
-            alignas (16) float outputs[kRunFrames];
-            voice.mainHistory.decimate<V> (frames, outputs);
-            for (int i = 0; i < frames; ++i)
-                samples[first + i].oscillators[v] = outputs[i];
-            frames = 0;
-        };
-        for (int k = 0; k < count; ++k)
-        {
-            const auto& s = samples[k];
-            if ((s.sounding & bit) != 0)
+            const std::uint32_t ahead = sounds >> k;
+            if ((ahead & 1u) != 0)
             {
-                if (frames++ == 0)
-                    first = k;
+                const int frames = std::countr_one (ahead);
+                voice.renderOscillatorFrames<V> ({ samples + k, frames, static_cast<int> (v) }, (rested & (1u << v)) != 0);
+                alignas (16) float outputs[kRunFrames];
+                voice.mainHistory.decimate<V> (frames, outputs);
+                for (int i = 0; i < frames; ++i)
+                    samples[k + i].oscillators[v] = outputs[i];
+                k += frames;
                 continue;
             }
-            if (frames > 0)
-                renderFrames();
-            if ((s.running & bit) != 0)
+            const int next = ahead != 0 ? k + std::countr_zero (ahead) : count;
+            if (((runs >> k) & ((1u << (next - k)) - 1u)) != 0)
                 voice.silenceOscillators();
+            k = next;
         }
-        if (frames > 0)
-            renderFrames();
     });
 }
 
