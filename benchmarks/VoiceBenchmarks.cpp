@@ -83,7 +83,8 @@ void renderVoices (benchmark::State& state, const kit::EnginePatch& patch, int v
 
 // The same eight voices rendered side by side through the processor's bank,
 // working eight lanes to an instruction where the processor can (as the
-// plug-in does) or held to four.
+// plug-in does) or held to four, in runs of samples as the render loop has
+// it: a run ends when it is full, before a hit and with the block.
 void renderBank (benchmark::State& state, const kit::EnginePatch& patch, bool wideLanes)
 {
     auto bank = std::make_unique<kit::VoiceBank>();
@@ -106,24 +107,36 @@ void renderBank (benchmark::State& state, const kit::EnginePatch& patch, bool wi
     for (auto _ : state)
     {
         float mix = 0.0f;
+        float out[kit::VoiceBank::kMaxPendingSamples * kit::kBankVoices];
+        int started = 0;
+        auto finishRun = [&]
+        {
+            const int finished = bank->finishSamples (out);
+            for (int k = 0; k < finished * kit::kBankVoices; ++k)
+                mix += out[k];
+            started = 0;
+        };
         for (int i = 0; i < kBlock; ++i)
         {
             for (size_t v = 0; v < kit::kBankVoices; ++v)
                 bank->voice (v).advanceLfo (beat);
             if (sampleInCycle == 0)
+            {
+                finishRun();
                 for (size_t v = 0; v < kit::kBankVoices; ++v)
                 {
                     const auto channel = bank->channel (v);
                     kit::startHit (channel.voice, channel.filter, channel.runtime, patch, macros, false, kRate);
                 }
-            float out[kit::kBankVoices];
-            bank->render (0xff, out);
-            for (const float s : out)
-                mix += s;
+            }
+            bank->startSample (0xff);
+            if (++started == kit::VoiceBank::kMaxPendingSamples)
+                finishRun();
 
             beat += beatsPerSample;
             sampleInCycle = sampleInCycle + 1 == kRetriggerSamples ? 0 : sampleInCycle + 1;
         }
+        finishRun();
         benchmark::DoNotOptimize (mix);
         samples += kBlock;
     }
