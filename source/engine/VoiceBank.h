@@ -34,8 +34,9 @@ struct BankSampleInputs
 static_assert (kBankVoices == OscillatorSample::kLanes);
 
 // The eight voices with their filters and channel state, rendered together:
-// the voices one output sample at a time, their channels over a run of
-// samples (startSample, finishSamples). The per-sample state of the voices'
+// the voices' envelopes, noise and click one output sample at a time, their
+// oscillators and channels over a run of samples (startSample,
+// finishSamples). The per-sample state of the voices'
 // envelopes and ramps and of their channels lives in vector lanes while the
 // bank renders; the voice, filter and runtime objects are brought up to date
 // when work between runs asks for them through channel(), and taken back
