@@ -70,6 +70,21 @@ KIT_LANE_INLINE void fillSubSamples (float* destination, float value, int frames
         kit::lanes::store (destination + j, kit::lanes::broadcast<V> (value));
 }
 
+// The shapes of the frames marked in which: all of them in one call where
+// every frame is marked, else frame by frame.
+template <typename V>
+KIT_LANE_INLINE void shapeFrames (int wave, const float* phases, const float* increments, float* out, const bool* which, int frames) noexcept
+{
+    if (std::all_of (which, which + frames, [] (bool marked) { return marked; }))
+    {
+        kit::oscillatorLanes<V> (wave, phases, increments, out, frames);
+        return;
+    }
+    for (int i = 0; i < frames; ++i)
+        if (which[i])
+            kit::oscillatorLanes<V> (wave, phases + kit::kSubSamples * i, increments + kit::kSubSamples * i, out + kit::kSubSamples * i);
+}
+
 } // namespace
 
 template <typename V>
@@ -128,15 +143,7 @@ KIT_LANE_INLINE void KitVoice::renderVco1Cores (const OscillatorRun& run, const 
     vco1Phase = phase;
     vco1Direction = direction;
 
-    // The shapes of the frames that sound, in one go where all of them do.
-    const int renderedFrames = static_cast<int> (std::count (rendered, rendered + frames, true));
-    if (renderedFrames == frames)
-        kit::oscillatorLanes<V> (base.vco1Wave, phases, frameIncrements, out, frames);
-    else
-        for (int i = 0; i < frames; ++i)
-            if (rendered[i])
-                kit::oscillatorLanes<V> (base.vco1Wave, phases + kit::kSubSamples * i, frameIncrements + kit::kSubSamples * i,
-                                         out + kit::kSubSamples * i);
+    shapeFrames<V> (base.vco1Wave, phases, frameIncrements, out, rendered, frames);
     for (int i = 0; i < frames; ++i)
     {
         float* frameOut = out + kit::kSubSamples * i;
@@ -161,7 +168,6 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
     alignas (32) float increments[kRunSubSamples];
     // The frames whose shapes are still to be worked out.
     bool shaped[kRunFrames];
-    int shapedFrames = 0;
     // The phase runs on a local, as VCO1's core does.
     float phase = vco2Phase;
     float lastIncrement = lastVco2Increment;
@@ -218,7 +224,6 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
             for (int p = 0; p < stepped.kParts; ++p)
                 kit::lanes::store (framePhases + width * p, stepped.parts[p]);
             shaped[i] = true;
-            ++shapedFrames;
             continue;
         }
 
@@ -273,13 +278,7 @@ KIT_LANE_INLINE void KitVoice::renderVco2s (const OscillatorRun& run, const floa
     vco2Phase = phase;
     lastVco2Increment = lastIncrement;
 
-    // The shapes of the frames that sound, in one go where all of them do.
-    if (shapedFrames == frames)
-        kit::oscillatorLanes<V> (base.vco2Wave, phases, increments, out, frames);
-    else
-        for (int i = 0; i < frames; ++i)
-            if (shaped[i])
-                kit::oscillatorLanes<V> (base.vco2Wave, phases + kit::kSubSamples * i, increments + kit::kSubSamples * i, out + kit::kSubSamples * i);
+    shapeFrames<V> (base.vco2Wave, phases, increments, out, shaped, frames);
 }
 
 template <typename V>
@@ -341,7 +340,6 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (const OscillatorRun& run,
 
     for (int i = 0; i < frames && tailRemaining > 0; ++i)
     {
-
         alignas (32) float tailSamples[kit::kSubSamples];
         for (int j = 0; j < kit::kSubSamples; ++j)
             tailSamples[j] = renderTailSample();
@@ -470,7 +468,7 @@ KIT_LANE_INLINE std::uint32_t KitVoice::restVco2Lanes (KitVoice* voices, const k
             const auto on = kit::lanes::maskOfBits<V> (resting & samples[k].sounding, o);
             const V stepped = kit::lanes::clamp (kit::lanes::load<V> (samples[k].f2 + o), -top, top) * period;
             increment = kit::lanes::select (on, stepped, increment);
-            phase = kit::lanes::select (on, kit::lanes::wrapTurns (phase + stepped * static_cast<float> (kit::kSubSamples)), phase);
+            phase = kit::lanes::select (on, kit::skipPhases (phase, stepped), phase);
         }
         kit::lanes::store (phases + o, phase);
         kit::lanes::store (increments + o, increment);

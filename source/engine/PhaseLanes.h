@@ -135,4 +135,11 @@ KIT_LANE_INLINE float skipPhases (float phase, float increment) noexcept
     return wrapTurn (lastStepFrom (phase, increment));
 }
 
+// The same for phases side by side, lane by lane.
+template <typename V>
+KIT_LANE_INLINE V skipPhases (V phase, V increment) noexcept
+{
+    return lanes::wrapTurns (phase + increment * static_cast<float> (kSubSamples));
+}
+
 } // namespace kit

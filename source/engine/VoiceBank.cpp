@@ -80,18 +80,18 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
 
     // The frame's pitches are only worked out where a voice sounds.
     const V zero = lanes::broadcast<V> (0.0f);
+    const bool pitched = sounding != 0;
+    std::uint32_t heard = 0;
     for (int l = 0; l < kBankVoices; l += lanes::widthOf<V>)
     {
-        const bool pitched = sounding != 0;
+        const V fm = pitched ? lanes::load<V> (frame.fm + l) : zero;
         lanes::store (o.f1 + l, pitched ? lanes::load<V> (frame.f1 + l) : zero);
         lanes::store (o.f2 + l, pitched ? lanes::load<V> (frame.f2 + l) : zero);
         lanes::store (o.frequency2 + l, pitched ? lanes::load<V> (frame.frequency2 + l) : zero);
-        lanes::store (o.fm + l, pitched ? lanes::load<V> (frame.fm + l) : zero);
+        lanes::store (o.fm + l, fm);
         lanes::store (o.oscillators + l, zero);
+        heard |= lanes::bitsOfMask ((fm != zero) | (lanes::load<V> (o.vco1Level + l) != zero), l);
     }
-    std::uint32_t heard = 0;
-    for (int l = 0; l < kBankVoices; l += lanes::widthOf<V>)
-        heard |= lanes::bitsOfMask ((lanes::load<V> (o.fm + l) != zero) | (lanes::load<V> (o.vco1Level + l) != zero), l);
     o.running = mask;
     o.sounding = sounding;
     o.vco1Heard = heard & sounding;
