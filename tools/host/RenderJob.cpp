@@ -26,6 +26,13 @@ void addGarbage (juce::MidiBuffer& midi, juce::Random& random, int count, int nu
                 bytes[b] &= 0x7f;
             bytes[length - 1] = 0xf7;
         }
+        // JUCE's VST3 hosting looks a control change's controller number up in
+        // a table of 130 entries without a range check: a number above 127
+        // reads past it and can set whatever parameter the stray memory names,
+        // so the render would depend on the heap's layout. A host's own event
+        // list only ever holds controller numbers below 128.
+        if ((bytes[0] & 0xf0) == 0xb0)
+            bytes[1] &= 0x7f;
         // Sample positions may also lie outside the block, as a careless host sends them.
         midi.addEvent (bytes, length, random.nextInt (numSamples * 2 + 1) - numSamples / 2);
     }
