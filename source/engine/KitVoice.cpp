@@ -150,7 +150,7 @@ void KitVoice::triggerSingle (float newNote, float newVelocity, bool accent) noe
     if (! metal)
         vco1PitchEnvelopeRamp.setCurrentAndTargetValue (0.0f);
 
-    noiseRandom = juce::Random (kNoiseSeed);
+    noise = kit::WhiteNoise (kNoiseSeed);
     colourState = 0.0f;
     clickState = 0.0f;
 

@@ -9,6 +9,7 @@
 #include "VoiceFrame.h"
 #include "VoiceLfo.h"
 #include "VoiceParameters.h"
+#include "WhiteNoise.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -77,7 +78,7 @@ public:
         applyLfo();
         hitStarted = false;
     }
-    float renderNoise() noexcept { return 2.0f * noiseRandom.nextFloat() - 1.0f; }
+    float renderNoise() noexcept { return noise.next(); }
     // Inline: most frames of most voices have no click pulse running.
     float renderClick() noexcept { return pulseActive ? renderPulse() : 0.0f; }
     // The levels the oscillators of this frame play at.
@@ -348,8 +349,8 @@ private:
 
     // Noise and click. The seed never changes, so every hit repeats the same
     // noise and click waveforms.
-    static constexpr juce::int64 kNoiseSeed = 0;
-    juce::Random noiseRandom { kNoiseSeed };
+    static constexpr std::int64_t kNoiseSeed = 0;
+    kit::WhiteNoise noise { kNoiseSeed };
     float colourState = 0.0f;
     float clickState = 0.0f;
     bool pulseActive = false;

@@ -422,7 +422,7 @@ float KitVoice::renderPulse() noexcept
         return 0.0f;
 
     const float envelope = std::exp (-10.0f * pulsePosition);
-    const float white = 2.0f * noiseRandom.nextFloat() - 1.0f;
+    const float white = noise.next();
     const float coefficient = std::clamp (static_cast<float> (juce::MathConstants<double>::twoPi * effective.clickTune / sampleRate), 0.0f, 0.99f);
     clickState += coefficient * (white - clickState);
     return 2.0f * clickState * effective.clickLevel * envelope * velocity * pulseAmplitude;
