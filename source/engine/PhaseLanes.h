@@ -113,8 +113,10 @@ KIT_LANE_INLINE FramePhases<V> advancePhases (float& phase, const float* increme
 }
 
 // The last sub-sample of stepsFrom on its own: the start of the next frame
-// then waits on one addition rather than on the whole vector.
-KIT_LANE_INLINE float lastStepFrom (float start, float step) noexcept
+// then waits on one addition rather than on the whole vector. T is float,
+// or a vector of phases side by side.
+template <typename T>
+KIT_LANE_INLINE T lastStepFrom (T start, T step) noexcept
 {
     return start + step * static_cast<float> (kSubSamples);
 }
@@ -139,7 +141,7 @@ KIT_LANE_INLINE float skipPhases (float phase, float increment) noexcept
 template <typename V>
 KIT_LANE_INLINE V skipPhases (V phase, V increment) noexcept
 {
-    return lanes::wrapTurns (phase + increment * static_cast<float> (kSubSamples));
+    return lanes::wrapTurns (lastStepFrom (phase, increment));
 }
 
 } // namespace kit
