@@ -77,6 +77,8 @@ target_link_libraries(ZantorikKit
     PUBLIC
         kit_model
         kit_documents
+        kit_assets
+        kit_fonts
         PkgConfig::KIT_SYSTEM_CODECS
         juce::juce_recommended_config_flags)
 

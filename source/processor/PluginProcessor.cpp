@@ -1,5 +1,7 @@
 #include "PluginProcessor.h"
 
+#include "PluginEditor.h"
+
 KitProcessor::KitProcessor()
     : AudioProcessor (busLayout()),
       parameters (*this, nullptr, "ZANTORIKKIT", createParameterLayout())
@@ -18,6 +20,11 @@ KitProcessor::~KitProcessor()
     stopTimer();
     for (const auto& id : listenedParameterIds())
         parameters.removeParameterListener (id, this);
+}
+
+juce::AudioProcessorEditor* KitProcessor::createEditor()
+{
+    return new KitEditor (*this);
 }
 
 juce::AudioProcessor::BusesProperties KitProcessor::busLayout()

@@ -73,8 +73,8 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock;
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
     const juce::String getName() const override { return JucePlugin_Name; }
     bool acceptsMidi() const override { return true; }
@@ -237,6 +237,10 @@ public:
     bool isStepListenOn() const { return stepListen; }
     bool isValueReadoutOn() const { return valueReadout; }
     int getEditorWidth() const { return editorWidth; }
+    // The editor's width is kept with the session so it opens at that size again.
+    void setEditorWidth (int width) { editorWidth = width; }
+    // Counts wholesale replacements of the sounds (a load, an undo, a restore).
+    int getSoundSerial() const { return soundSerial; }
 
     // Reports read by the editor's timer.
     int lastReceivedNote() const { return lastNote.load (std::memory_order_relaxed); }

@@ -1,0 +1,59 @@
+# The panel's pictures and its fonts.
+#
+# The seven panel images are drawn during the build by kit-panel-art from the
+# same layout tables the editor hit-tests against, so the art and the clicks
+# can never drift apart. The tool also writes the source that embeds them
+# (KitAssets.cpp, with lookup by resource name).
+#
+# The fonts are free fonts from Debian packages, embedded so the panel looks
+# the same on every machine: Roboto Condensed Bold (Apache 2.0) for the panel
+# lettering and readouts, DejaVu Sans Mono (Bitstream Vera licence) for the
+# glowing displays, menus and the browser.
+
+find_file(KIT_PANEL_FONT RobotoCondensed-Bold.ttf
+    PATHS /usr/share/fonts/truetype/roboto/unhinted /usr/share/fonts/truetype/roboto
+    NO_DEFAULT_PATH REQUIRED)
+find_file(KIT_DISPLAY_FONT DejaVuSansMono.ttf
+    PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+find_file(KIT_DISPLAY_BOLD_FONT DejaVuSansMono-Bold.ttf
+    PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
+
+juce_add_binary_data(kit_fonts NAMESPACE KitFonts HEADER_NAME KitFonts.h
+    SOURCES ${KIT_PANEL_FONT} ${KIT_DISPLAY_FONT} ${KIT_DISPLAY_BOLD_FONT})
+set_target_properties(kit_fonts PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+file(GLOB KIT_PANEL_ART_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/panel-art/*.cpp)
+add_executable(kit-panel-art ${KIT_PANEL_ART_SOURCES})
+target_compile_definitions(kit-panel-art PRIVATE
+    JUCE_STANDALONE_APPLICATION=1
+    JUCE_USE_CURL=0
+    JUCE_WEB_BROWSER=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0)
+target_link_libraries(kit-panel-art PRIVATE
+    kit_model
+    juce::juce_graphics
+    PkgConfig::KIT_SYSTEM_CODECS
+    juce::juce_recommended_config_flags)
+set_source_files_properties(${KIT_PANEL_ART_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra")
+
+set(KIT_PANEL_ART_DIR ${CMAKE_BINARY_DIR}/panel-art)
+set(KIT_PANEL_ART_IMAGES
+    zantorik_kit_imagegen_panel_material_v2.png
+    zantorik_kit_one_page_v44_grouped_h_off.png
+    zantorik_kit_red_panel_on_48.png
+    zantorik_kit_blue_panel_on_48.png
+    zantorik_kit_red_step_lit_14.png
+    zantorik_kit_red_step_playhead_17.png
+    zantorik_kit_blue_plock_clear_27x4.png)
+list(TRANSFORM KIT_PANEL_ART_IMAGES PREPEND ${KIT_PANEL_ART_DIR}/)
+add_custom_command(
+    OUTPUT ${KIT_PANEL_ART_DIR}/KitAssets.cpp ${KIT_PANEL_ART_IMAGES}
+    COMMAND kit-panel-art ${KIT_PANEL_ART_DIR} ${KIT_PANEL_FONT} ${KIT_DISPLAY_FONT}
+    DEPENDS kit-panel-art ${KIT_PANEL_FONT} ${KIT_DISPLAY_FONT}
+    COMMENT "Drawing the panel art"
+    VERBATIM)
+
+add_library(kit_assets STATIC ${KIT_PANEL_ART_DIR}/KitAssets.cpp)
+target_include_directories(kit_assets PUBLIC ${PROJECT_SOURCE_DIR}/source/editor)
+set_target_properties(kit_assets PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -1,0 +1,364 @@
+// A frame of the panel: the picture, then every lamp, display, switch and
+// step key drawn from the kit's current state. The picture shows every lamp
+// dark, so a dark lamp mostly needs nothing; a lit one is a sprite over it.
+
+#include "PluginEditor.h"
+
+#include "DisplayGlow.h"
+#include "PanelFonts.h"
+#include "PanelGround.h"
+#include "PanelPalette.h"
+#include "PanelSprites.h"
+
+#include <cmath>
+
+namespace
+{
+bool isSlideSwitchControl (std::string_view id)
+{
+    return id == "hard_sync" || id == "noise_vcf_bypass" || id == "click_vcf_bypass" || id == "lfo_sync" || id == "lfo_retrig";
+}
+
+juce::String upper (const std::string& text)
+{
+    return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())).toUpperCase();
+}
+} // namespace
+
+void KitEditor::paint (juce::Graphics& g)
+{
+    if (panelFrame.isValid())
+        g.drawImageAt (panelFrame, 0, 0);
+    else
+        g.fillAll (palette::kPanelBase);
+    paintMainView (g);
+}
+
+void KitEditor::paintMainView (juce::Graphics& g) const
+{
+    namespace layout = kit::layout;
+    const float s = refScale();
+    const float radiusA = juce::jmax (5.0f * s, 1.8f);
+    const float radiusB = juce::jmax (5.0f * s, 2.0f);
+    const auto& kit = processor.kit();
+    const auto& live = processor.live();
+    const int selected = processor.getSelectedSlot();
+    const auto lamp = [&] (layout::PanelPoint centre, float radius, bool lit, bool flash = false) {
+        drawArtLens (g, centre, radius, palette::kLedRed, lit ? 1.0f : 0.0f, flash);
+    };
+
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+    {
+        const auto index = static_cast<size_t> (v);
+        drawPresetName (g, v);
+        lamp (layout::kSlotHitLens[index], radiusA, voiceHitFlash[index] > 0, true);
+        lamp (layout::kSlotMuteLens[index], radiusA, live.mutes[index]);
+        lamp (layout::kSlotSoloLens[index], radiusA, live.solos[index]);
+        lamp (layout::kSlotOpenLens[index], radiusA, v == selected);
+    }
+
+    drawEngineState (g, kit.editorEnginePatch (selected));
+
+    lamp (layout::kClampLens, radiusA, kit.getClamp (selected));
+    lamp (layout::kClearLens, radiusA, clearFlash > 0, true);
+    lamp (layout::kVoiceSaveLens, radiusA, saveVoiceFlash > 0, true);
+    lamp (layout::kKitSaveLens, radiusA, saveKitFlash > 0, true);
+    lamp (layout::kChainLens, radiusA, kit.chainEnabled);
+
+    drawArtDisplayText (g, ref (layout::kKitNameDisplay), processor.getKitName(), 28.0f, 0.88f);
+
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+        for (int step = 0; step < kit::kStepCount; ++step)
+            drawArtStepKey (g, layout::kStepCellHit[layout::stepIndex (v, step)], layout::kStepCellLens[layout::stepIndex (v, step)],
+                            cellStateFor (v, step));
+
+    const int side = juce::roundToInt (35.4f * s);
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+    {
+        const auto index = static_cast<size_t> (v);
+        const auto origin = refFloat (layout::kLaneLengthDisplay[index]);
+        const juce::Rectangle<int> display (juce::roundToInt (origin.getX()), juce::roundToInt (origin.getY()), side, side);
+        drawArtDisplayText (g, display, juce::String (kit.getLength (kit.currentPattern, v)).paddedLeft ('0', 2), 23.0f, 1.0f);
+        const bool direct = kit.getRouting (v) == kit::Output::Direct;
+        drawArtSwitch (g, layout::kRoutingSwitchBody[index], direct);
+        lamp (layout::kRoutingLens[index], radiusA, direct);
+    }
+
+    lamp (layout::kEditModeLens[0], radiusB, kit.editMode == kit::EditMode::Trig);
+    lamp (layout::kEditModeLens[1], radiusB, kit.editMode == kit::EditMode::Accent);
+    drawArtLens (g, layout::kEditModeLens[2], radiusB, palette::kLedBlue, kit.editMode == kit::EditMode::Lock ? 1.0f : 0.0f, false);
+
+    drawArtSwitch (g, layout::kStepListenBody, processor.isStepListenOn());
+    lamp (layout::kStepListenLens, radiusA, processor.isStepListenOn());
+
+    const bool running = processor.sequencer().sequencerRunning.load (std::memory_order_relaxed);
+    lamp (layout::kPlayLens, radiusB, running);
+    lamp (layout::kStopLens, radiusB, ! running);
+
+    drawPatternLamps (g);
+}
+
+void KitEditor::drawPresetName (juce::Graphics& g, int voice) const
+{
+    const auto& kit = processor.kit();
+    juce::String text = upper (kit.getPresetLabel (voice));
+    if (kit.isPresetDirty (voice))
+        text << " *";
+
+    const float s = refScale();
+    const juce::Font font = displayFont (25.0f * s);
+    const auto display = ref (kit::layout::kPresetDisplay[static_cast<size_t> (voice)]);
+    const int a = static_cast<int> (7.0f * s);
+    const int b = static_cast<int> (3.0f * s);
+    const int c = juce::roundToInt (4.0f * s);
+    const juce::Rectangle<int> area (display.getX() + c + a, display.getY() + b,
+                                     juce::jmax (juce::jmax (display.getWidth() - 2 * a, 0) - c, 0),
+                                     juce::jmax (display.getHeight() - 2 * b, 0));
+
+    // Centre the capitals optically: put the middle of an "H" on the
+    // display's centre line rather than the middle of ascent and descent.
+    juce::GlyphArrangement capital;
+    capital.addLineOfText (font, "H", 0.0f, 0.0f);
+    const float capitalTop = capital.getBoundingBox (0, -1, true).getY();
+    const float baseline = static_cast<float> (area.getY())
+                           + (static_cast<float> (area.getHeight()) - (font.getAscent() + font.getDescent())) * 0.5f + font.getAscent();
+    const int shift = juce::roundToInt (display.toFloat().getCentreY() - (baseline + capitalTop * 0.5f));
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.setOrigin (0, shift);
+    g.setFont (font);
+    drawDisplayGlow (g, area, text, juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, 0.88f);
+}
+
+void KitEditor::drawPatternLamps (juce::Graphics& g) const
+{
+    const auto& kit = processor.kit();
+    const auto& sequencer = processor.sequencer();
+    const float radius = juce::jmax (5.0f * refScale(), 2.0f);
+
+    int lit = kit.currentPattern;
+    bool queued = false;
+    const bool running = sequencer.sequencerRunning.load (std::memory_order_relaxed);
+    const bool hasPosition = sequencer.stepPosition.load (std::memory_order_relaxed) != SequencerState::kNoStep;
+    if (running && ! kit.chainEnabled && hasPosition)
+    {
+        const auto playing = static_cast<int> (sequencer.playingPatternReport.load (std::memory_order_relaxed) & 0xffffffff);
+        if (playing != kit.currentPattern)
+        {
+            lit = playing;
+            queued = true;
+        }
+    }
+
+    const auto& chain = kit.getChain();
+    for (int p = 0; p < kit::kPatternCount; ++p)
+    {
+        float level = 0.0f;
+        if (p == lit)
+            level = 1.0f;
+        else if (kit.chainEnabled && std::find (chain.begin(), chain.end(), p) != chain.end())
+            level = 0.36f;
+        // The pattern waiting for the bar blinks once a second.
+        const bool blinking = queued && p == kit.currentPattern;
+        if (blinking)
+            level = blinkPhase < 15 ? 1.0f : 0.0f;
+        const bool flashing = patternFlash[static_cast<size_t> (p)] > 0;
+        if (flashing)
+            level = level >= 0.99f ? 0.0f : 1.0f;
+        drawArtLens (g, kit::layout::kPatternLens[static_cast<size_t> (p)], radius, palette::kLedRed, level, flashing || blinking);
+    }
+}
+
+KitEditor::StepCell KitEditor::cellStateFor (int voice, int step) const
+{
+    const auto& kit = processor.kit();
+    const int pattern = kit.currentPattern;
+    const auto& sequencer = processor.sequencer();
+
+    StepCell cell;
+    cell.trig = kit.getTrig (pattern, voice, step);
+    cell.accent = kit.getAccent (pattern, voice, step);
+
+    const int length = kit.getLength (pattern, voice);
+    int playing = -1;
+    const juce::int64 position = sequencer.stepPosition.load (std::memory_order_relaxed);
+    if (sequencer.sequencerRunning.load (std::memory_order_relaxed) && position != SequencerState::kNoStep)
+    {
+        const juce::int64 lane = juce::jlimit (1, kit::kStepCount, length);
+        playing = static_cast<int> (((position % lane) + lane) % lane);
+    }
+    cell.playhead = step == playing;
+
+    const bool lockMode = kit.editMode == kit::EditMode::Lock;
+    const bool isSelected = kit.selectedVoice == voice && kit.selectedStep == step;
+    cell.marked = (cell.trig && kit.isStepEdited (pattern, voice, step)) || (lockMode && isSelected);
+    cell.dimmed = lockMode && kit.selectedVoice >= 0 && kit.selectedStep >= 0 && ! isSelected;
+    cell.blinkOn = blinkPhase > 14;
+    cell.arrival = cell.playhead && cell.trig && stepArrivalFlash == 4;
+    cell.previousTrig = length >= 1 && kit.getTrig (pattern, voice, (step + length - 1) % length);
+    return cell;
+}
+
+void KitEditor::drawSprite (juce::Graphics& g, const juce::Image& sprite, juce::Point<float> centre, float opacity) const
+{
+    const float s = refScale();
+    const float w = static_cast<float> (sprite.getWidth()) * s;
+    const float h = static_cast<float> (sprite.getHeight()) * s;
+    g.setOpacity (juce::jmin (opacity, 1.0f));
+    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+    g.drawImage (sprite, { centre.x - w * 0.5f, centre.y - h * 0.5f, w, h });
+}
+
+void KitEditor::drawArtLens (juce::Graphics& g, kit::layout::PanelPoint point, float radius, juce::Colour colour, float level, bool flash) const
+{
+    const auto centre = refPoint (point);
+    const bool red = colour == palette::kLedRed;
+    if (level <= 0.01f)
+    {
+        // A dark red lamp shows a faint dot; a dark blue one nothing.
+        if (red)
+        {
+            const float r = 0.76f * radius;
+            g.setColour (juce::Colour (0xff100605).withAlpha (0.19f));
+            g.fillEllipse (centre.x - r, centre.y - r, 2.0f * r, 2.0f * r);
+        }
+        return;
+    }
+
+    const auto& sprites = panelSprites();
+    const juce::Image& sprite = ! red ? sprites.softBlueLamp : (flash ? sprites.flashRedLamp : sprites.softRedLamp);
+    if (sprite.isValid())
+        drawSprite (g, sprite, centre, level);
+
+    if (! flash && level >= 0.99f && red)
+    {
+        if (sprites.softRedLamp.isValid())
+            drawSprite (g, sprites.softRedLamp, centre, 0.2f);
+        const float r = 0.72f * radius;
+        const juce::Colour glint (0xffffebe1);
+        g.setGradientFill (juce::ColourGradient (glint.withAlpha (0.13f), centre, glint.withAlpha (0.0f), centre.translated (r, 0.0f), true));
+        g.fillEllipse (centre.x - r, centre.y - r, 2.0f * r, 2.0f * r);
+    }
+}
+
+void KitEditor::drawArtStepKey (juce::Graphics& g, kit::layout::PanelRect, kit::layout::PanelPoint lamp, const StepCell& cell) const
+{
+    const auto centre = refPoint (lamp);
+    const float s = refScale();
+    const float level = cell.dimmed ? 0.55f : 1.0f;
+    const auto& sprites = panelSprites();
+
+    if (cell.trig && ! (cell.blinkOn && cell.accent) && ! cell.arrival)
+    {
+        const juce::Image& sprite = cell.playhead ? sprites.softStepPlayhead : sprites.softStepLit;
+        if (sprite.isValid())
+        {
+            drawSprite (g, sprite, centre, level);
+            if (cell.accent && level * 0.22f > 0.01f)
+                drawSprite (g, sprite, centre, level * 0.22f);
+        }
+    }
+    else if (cell.playhead && ! cell.arrival)
+    {
+        const float r = juce::jmax (4.76f * s, 1.6f);
+        const float alpha = cell.previousTrig ? 0.34f : 0.3f;
+        g.setColour (palette::kLedRed.withAlpha (alpha * 0.06f));
+        g.fillEllipse (centre.x - 1.9f * r, centre.y - 1.9f * r, 3.8f * r, 3.8f * r);
+        g.setColour (palette::kLedRed.withAlpha (alpha));
+        g.fillEllipse (centre.x - 0.82f * r, centre.y - 0.82f * r, 1.64f * r, 1.64f * r);
+    }
+
+    if (cell.marked)
+        drawArtSegment (g, { centre.x - 14.635f * s, centre.y + 11.03f * s, 29.27f * s, 4.08f * s }, palette::kLedBlue, level);
+}
+
+void KitEditor::drawArtSegment (juce::Graphics& g, juce::Rectangle<float> rect, juce::Colour, float level) const
+{
+    const auto& segment = panelSprites().softEdgeSegment;
+    if (segment.isValid() && level > 0.01f)
+        drawSprite (g, segment, rect.getCentre(), level);
+}
+
+void KitEditor::drawArtDisplayText (juce::Graphics& g, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const
+{
+    const float s = refScale();
+    const int sideInset = static_cast<int> (7.0f * s);
+    const int topInset = static_cast<int> (3.0f * s);
+    const juce::Rectangle<int> area (display.getX() + sideInset, display.getY() + topInset,
+                                     juce::jmax (display.getWidth() - 2 * sideInset, 0), juce::jmax (display.getHeight() - 2 * topInset, 0));
+    g.setFont (displayFont (fontSize * s));
+    drawDisplayGlow (g, area, text.toUpperCase(), juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, level);
+}
+
+void KitEditor::drawArtSwitch (juce::Graphics& g, kit::layout::PanelRect body, bool on) const
+{
+    const float s = refScale();
+    const auto o = refOrigin();
+    const juce::Rectangle<float> slot (body.x * s + o.x + 0.4f, body.y * s + o.y + 0.6f,
+                                       juce::jmax (juce::jmax (body.width * s, 1.0f) - 0.8f, 0.0f),
+                                       juce::jmax (juce::jmax (body.height * s, 1.0f) - 1.2f, 0.0f));
+
+    juce::Path slotPath;
+    slotPath.addRoundedRectangle (slot, 2.6f);
+    juce::DropShadow (juce::Colours::black.withAlpha (0.4f), juce::jmax (juce::roundToInt (5.5f * s), 3),
+                      { 0, juce::jmax (juce::roundToInt (3.0f * s), 2) })
+        .drawForPath (g, slotPath);
+    g.setColour (juce::Colour (0x66000000));
+    g.fillPath (slotPath);
+    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xff2b2926), slot.getY(), juce::Colour (0xff0e0d0c), slot.getBottom()));
+    g.fillPath (slotPath);
+    g.setColour (juce::Colour (0xff050505));
+    g.strokePath (slotPath, juce::PathStrokeType (0.9f));
+
+    const float handleWidth = slot.getWidth() * 0.57f;
+    const float handleHeight = juce::jmax (slot.getHeight() - 3.2f, 0.0f);
+    const float handleX = on ? slot.getRight() - 1.6f - handleWidth : slot.getX() + 1.6f;
+    const juce::Rectangle<float> handle (handleX, slot.getY() + 1.6f, handleWidth, handleHeight);
+
+    g.setColour (juce::Colour (0x55000000));
+    g.fillRoundedRectangle (handle.translated (0.0f, 1.0f), 2.2f);
+    juce::ColourGradient grip = juce::ColourGradient::vertical (juce::Colour (0xff494843), handle.getY(), juce::Colour (0xff282522), handle.getBottom());
+    grip.addColour (0.5, juce::Colour (0xff363530));
+    g.setGradientFill (grip);
+    g.fillRoundedRectangle (handle, 2.2f);
+    g.setColour (juce::Colour (0xff11100f));
+    g.drawRoundedRectangle (handle, 2.2f, 0.9f);
+    g.setColour (juce::Colour (0xff77746c).withAlpha (0.62f));
+    g.drawLine (handle.getCentreX(), handle.getY() + 2.0f, handle.getCentreX(), handle.getBottom() - 2.0f, 1.0f);
+}
+
+void KitEditor::drawEngineState (juce::Graphics& g, const kit::EnginePatch& patch) const
+{
+    namespace layout = kit::layout;
+    const float radius = juce::jmax (5.0f * refScale(), 2.0f);
+    for (int i = 0; i < kit::controls::kEngineControlCount; ++i)
+    {
+        const auto& row = kit::controls::kEngineControls[i];
+        if (row.kind != kit::controls::kToggle && row.kind != kit::controls::kChoice)
+            continue;
+        const auto index = static_cast<size_t> (i);
+        const double value = std::round (row.get (patch));
+        const int buttons = layout::kEngineButtonCount[index];
+        if (buttons > 0)
+        {
+            if (isSlideSwitchControl (row.id))
+            {
+                drawArtSwitch (g, layout::kEngineButtonBody[index][0], value != 0.0);
+                drawArtLens (g, layout::kEngineButtonLens[index][0], radius, palette::kLedRed, value != 0.0 ? 1.0f : 0.0f, false);
+                continue;
+            }
+            for (int j = 0; j < juce::jmax (buttons, 1); ++j)
+                drawArtLens (g, layout::kEngineButtonLens[index][static_cast<size_t> (j)], radius, palette::kLedRed,
+                             static_cast<double> (j) == value ? 1.0f : 0.0f, false);
+        }
+        else if (row.kind == kit::controls::kChoice)
+        {
+            drawArtDisplayText (g, ref (layout::kEnginePositionBody[index]), upper (kit::controls::choiceLabel (row, value)), 26.0f, 1.0f);
+        }
+    }
+}
+
+void KitEditor::paintPanelMaterial (juce::Image& image) const
+{
+    fillPanelMaterial (image, decodePanelResource ("zantorik_kit_imagegen_panel_material_v2_png"));
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "KitKnob.h"
+#include "PanelView.h"
+#include "PluginProcessor.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// The plug-in's editor: one picture of the hardware panel scaled into a
+// window of fixed aspect ratio. Everything but the knobs is painted and
+// hit-tested by the editor itself against the panel layout tables; the knobs
+// are invisible sliders over the knobs of the picture, whose pointers the
+// editor paints. It reads the processor and changes the kit only through the
+// processor's commands.
+class KitEditor final : public juce::AudioProcessorEditor,
+                        private juce::Timer,
+                        private juce::Slider::Listener
+{
+public:
+    explicit KitEditor (KitProcessor&);
+    ~KitEditor() override;
+
+    // An engine control's knob: its own double-click action, and a taper with
+    // eight tempo detents for the LFO rate while the LFO is synced.
+    class EngineKnob : public KitKnob
+    {
+    public:
+        void mouseDoubleClick (const juce::MouseEvent& e) override;
+        double proportionOfLengthToValue (double proportion) override;
+        double valueToProportionOfLength (double value) override;
+
+        std::function<void()> doubleClickAction;
+        std::function<bool()> syncedTaper;
+    };
+
+    // What one step key shows.
+    struct StepCell
+    {
+        bool trig = false;
+        bool accent = false;
+        bool playhead = false;
+        bool marked = false;
+        bool dimmed = false;
+        bool blinkOn = false;
+        bool arrival = false;
+        bool previousTrig = false;
+    };
+
+    enum class Menu
+    {
+        none,
+        engineChoice,
+        length,
+        voicePreset,
+        kitPreset
+    };
+
+    void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
+    void resized() override;
+
+    // Reference coordinates: the panel's units mapped onto the current size.
+    float refScale() const;
+    juce::Point<float> refOrigin() const;
+    juce::Rectangle<int> ref (kit::layout::PanelRect r) const;
+    juce::Rectangle<float> refFloat (kit::layout::PanelRect r) const;
+    juce::Point<float> refPoint (kit::layout::PanelPoint p) const;
+
+    StepCell cellStateFor (int voice, int step) const;
+
+    // The 30 Hz tick; public so tests can step the editor without a message loop.
+    void timerCallback() override;
+
+private:
+    kit::layout::PanelView view() const;
+
+    // Frame and layout.
+    void layOutDeckKnobs();
+    void rebuildPanelGround();
+    void rebuildPanelFrame();
+    void applyViewToChildren();
+    void setFocusedVoiceControlsEnabled (bool enabled);
+    void closeMenu();
+
+    // Knobs.
+    void setUpKnob (KitKnob& knob);
+    void wireKnobs();
+    void updateEngineControls();
+    void updateMixKnobs();
+    void updateInstrumentControls();
+    bool selectedLfoIsSynced() const;
+    void sliderValueChanged (juce::Slider*) override {}
+    void sliderDragStarted (juce::Slider*) override;
+    void sliderDragEnded (juce::Slider*) override;
+    int globalKnobIndex (const juce::Slider* slider) const;
+
+    // Painting.
+    void paintMainView (juce::Graphics&) const;
+    void drawArtLens (juce::Graphics&, kit::layout::PanelPoint centre, float radius, juce::Colour colour, float level, bool flash) const;
+    void drawArtStepKey (juce::Graphics&, kit::layout::PanelRect rect, kit::layout::PanelPoint lamp, const StepCell& cell) const;
+    void drawArtSegment (juce::Graphics&, juce::Rectangle<float> rect, juce::Colour colour, float level) const;
+    void drawArtSwitch (juce::Graphics&, kit::layout::PanelRect body, bool on) const;
+    void drawArtDisplayText (juce::Graphics&, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const;
+    void drawPresetName (juce::Graphics&, int voice) const;
+    void drawEngineState (juce::Graphics&, const kit::EnginePatch& patch) const;
+    void drawPatternLamps (juce::Graphics&) const;
+    void drawKnobPointer (juce::Graphics&, juce::Slider& slider, kit::layout::PanelRect face, juce::Colour colour, float inner, float outer) const;
+    void drawSprite (juce::Graphics&, const juce::Image& sprite, juce::Point<float> centre, float opacity) const;
+    void paintPanelMaterial (juce::Image& image) const;
+
+    KitProcessor& processor;
+    juce::Image panelGround;
+    juce::Image panelArt;
+    // The panel picture already scaled into an image of the editor's size,
+    // made once per resize: a frame then blits it instead of resampling the
+    // whole picture 30 times a second.
+    juce::Image panelFrame;
+
+    std::array<std::array<KitKnob, kit::kMacroCount>, kit::kVoiceCount> macroKnobs;
+    std::array<std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, kit::kMacroCount>, kit::kVoiceCount> macroAttachments;
+    std::array<KitKnob, 4> globalKnobs;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, 4> globalAttachments;
+    std::array<EngineKnob, kit::controls::kEngineControlCount> engineKnobs;
+    std::array<int, kit::controls::kEngineControlCount> engineGestureSlots {};
+    bool updatingEngineKnobs = false;
+    juce::Slider* readoutSlider = nullptr;
+    juce::Slider* pendingGestureSlider = nullptr;
+    juce::uint32 pendingGestureDeadline = 0;
+    std::array<KitKnob, kit::kVoiceCount> mixKnobs;
+    KitKnob volumeKnob;
+    KitKnob panKnob;
+    std::array<KitKnob, kit::kMacroCount> performanceKnobs;
+    std::array<int, kit::kMacroCount> performanceGestureSlots {};
+    bool updatingMixKnobs = false;
+
+    Menu activeMenu = Menu::none;
+    int menuControl = -1;
+    int menuSlot = -1;
+    int menuSoundSerial = 0;
+
+    std::array<int, kit::kVoiceCount> voiceHitFlash {};
+    std::array<int, kit::kPatternCount> patternFlash {};
+    std::array<int, kit::kVoiceCount> lastHitCounts {};
+    int clearFlash = 0;
+    int saveVoiceFlash = 0;
+    int saveKitFlash = 0;
+    int blinkPhase = 0;
+
+    int lastNoteOnCount = 0;
+    juce::int64 lastStepPosition = SequencerState::kNoStep;
+    int stepArrivalFlash = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KitEditor)
+};
