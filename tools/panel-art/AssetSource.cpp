@@ -1,5 +1,7 @@
 #include "AssetSource.h"
 
+#include <string>
+
 namespace art
 {
 
@@ -19,19 +21,24 @@ bool writeIfChanged (const juce::File& file, const juce::MemoryBlock& bytes)
     return file.replaceWithData (bytes.getData(), bytes.getSize());
 }
 
+// Built in a std::string: appending to a juce::String copies it whenever
+// it is shared, which turns a megabyte picture into minutes of copying.
 juce::String byteArray (const juce::String& name, const juce::MemoryBlock& bytes)
 {
-    juce::String text;
-    text << "const unsigned char " << name << "[] = {";
+    std::string text;
+    text.reserve (bytes.getSize() * 5 + 64);
+    text += "const unsigned char " + name.toStdString() + "[] = {";
     const auto* data = static_cast<const unsigned char*> (bytes.getData());
     for (size_t i = 0; i < bytes.getSize(); ++i)
     {
         if (i % 24 == 0)
-            text << "\n   ";
-        text << " " << static_cast<int> (data[i]) << ",";
+            text += "\n   ";
+        text += " ";
+        text += std::to_string (static_cast<int> (data[i]));
+        text += ",";
     }
-    text << "\n};\n\n";
-    return text;
+    text += "\n};\n\n";
+    return juce::String (text);
 }
 
 } // namespace

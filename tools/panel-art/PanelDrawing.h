@@ -1,0 +1,68 @@
+#pragma once
+
+#include "PanelArt.h"
+#include "PanelLayout.h"
+
+// The drawing kit the panel picture is made with: the palette, the lettering
+// and the parts (knobs, caps, lenses, glass, slots, frames) that the sections
+// place at the layout tables' positions.
+namespace art
+{
+
+namespace palette
+{
+inline const juce::Colour panelHigh { 0xffefeade };
+inline const juce::Colour panelBase { 0xffe6e0d3 };
+inline const juce::Colour panelLow { 0xffd8d2c4 };
+inline const juce::Colour panelEdge { 0xff9d978a };
+inline const juce::Colour engraved { 0xff35312c };
+inline const juce::Colour cellBody { 0xff1a1715 };
+inline const juce::Colour lensOff { 0xff0f0c0b };
+inline const juce::Colour displayBack { 0xff03090d };
+inline const juce::Colour displayEdge { 0xff17242c };
+inline const juce::Colour buttonBody { 0xff26221f };
+inline const juce::Colour accentRed { 0xffc8372a };
+} // namespace palette
+
+inline juce::Rectangle<float> toRect (kit::layout::PanelRect r) { return { r.x, r.y, r.width, r.height }; }
+inline juce::Point<float> toPoint (kit::layout::PanelPoint p) { return { p.x, p.y }; }
+
+juce::Font panelFont (const Fonts& fonts, float height, float kerning = 0.04f);
+
+// Dark ink with a one-pixel light line under it, as lettering cut into a
+// light panel catches the light on its lower edge.
+void engrave (juce::Graphics& g, const juce::Font& font, const juce::String& text,
+              juce::Rectangle<float> area, juce::Justification justification);
+void engraveLine (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to, float thickness);
+
+// The powder-coated ground: a gentle vertical gradient with fine grain.
+void paintMaterial (juce::Image& image);
+
+// Parts. Knob caps are centred on the face the editor turns the pointer on,
+// so the pointer always lies on the cap.
+struct KnobStyle
+{
+    kit::layout::PanelRect pointerFace;
+    kit::layout::PanelRect bounds;
+    juce::String label;
+};
+void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobStyle& knob);
+void drawButtonCap (juce::Graphics& g, juce::Rectangle<float> cap);
+// A dark lamp lens in its bezel; blue lamps sit behind a cooler lens.
+void drawLens (juce::Graphics& g, juce::Point<float> centre, bool blue = false);
+void drawDisplayGlass (juce::Graphics& g, juce::Rectangle<float> glass);
+void drawSwitchSlot (juce::Graphics& g, juce::Rectangle<float> body);
+void drawStepKey (juce::Graphics& g, juce::Rectangle<float> hit, juce::Point<float> lens);
+void drawScrew (juce::Graphics& g, juce::Point<float> centre, float angle);
+void drawSectionFrame (juce::Graphics& g, const Fonts& fonts, juce::Rectangle<float> frame, const juce::String& title);
+
+// The caps of the panel's push buttons sit inside their hit areas by the
+// same insets everywhere, so every button reads as one family.
+juce::Rectangle<float> capInside (kit::layout::PanelRect hit, float insetX = 8.0f, float insetY = 7.0f);
+
+// The picture's regions, each drawn from its own layout tables.
+void drawEngineSections (juce::Graphics& g, const Fonts& fonts);
+void drawSequencer (juce::Graphics& g, const Fonts& fonts);
+void drawDeck (juce::Graphics& g, const Fonts& fonts);
+
+} // namespace art
