@@ -135,15 +135,15 @@ void drawLens (juce::Graphics& g, juce::Point<float> centre, bool blue)
     g.fillPath (ellipseAround (centre.translated (-1.9f, -2.2f), 1.3f));
 }
 
-void drawDisplayGlass (juce::Graphics& g, juce::Rectangle<float> glass)
+void drawDisplayGlass (juce::Graphics& g, juce::Rectangle<float> glass, float bezelWidth)
 {
     // The cut-out in the panel: shaded along its top, catching light below.
-    const auto cut = glass.expanded (5.0f);
+    const auto cut = glass.expanded (bezelWidth * 1.4f);
     g.setGradientFill (juce::ColourGradient (juce::Colours::black.withAlpha (0.3f), 0.0f, cut.getY(),
                                              juce::Colours::white.withAlpha (0.6f), 0.0f, cut.getBottom(), false));
     g.fillRoundedRectangle (cut, 5.0f);
 
-    const auto bezel = glass.expanded (3.5f);
+    const auto bezel = glass.expanded (bezelWidth);
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff0a1116), 0.0f, bezel.getY(),
                                              palette::displayEdge.brighter (0.25f), 0.0f, bezel.getBottom(), false));
     g.fillRoundedRectangle (bezel, 4.0f);

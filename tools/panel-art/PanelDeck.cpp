@@ -25,13 +25,15 @@ juce::Rectangle<float> unionOf (std::initializer_list<juce::Rectangle<float>> pa
     return all;
 }
 
-// The deck's modules share one top and one bottom rule, like the engine's.
+// The deck's modules share one top and one bottom rule, like the engine's,
+// and its first module lines up with the engine's left column.
 constexpr float deckTop = 1080.0f;
-constexpr float deckBottom = 1256.0f;
+constexpr float deckBottom = 1250.0f;
+constexpr float panelLeftRule = 42.0f;
 
 void drawDeckFrame (juce::Graphics& g, const Fonts& fonts, juce::Rectangle<float> contents, const juce::String& title)
 {
-    const float left = contents.getX() - 12.0f;
+    const float left = juce::jmax (contents.getX() - 12.0f, panelLeftRule);
     const float right = contents.getRight() + 12.0f;
     drawSectionFrame (g, fonts, { left, deckTop, right - left, deckBottom - deckTop }, title);
 }

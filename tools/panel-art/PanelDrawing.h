@@ -50,7 +50,8 @@ void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobStyle& knob);
 void drawButtonCap (juce::Graphics& g, juce::Rectangle<float> cap);
 // A dark lamp lens in its bezel; blue lamps sit behind a cooler lens.
 void drawLens (juce::Graphics& g, juce::Point<float> centre, bool blue = false);
-void drawDisplayGlass (juce::Graphics& g, juce::Rectangle<float> glass);
+// Dark glass in a bezel of the given width, set into a cut in the panel.
+void drawDisplayGlass (juce::Graphics& g, juce::Rectangle<float> glass, float bezel = 3.5f);
 void drawSwitchSlot (juce::Graphics& g, juce::Rectangle<float> body);
 void drawStepKey (juce::Graphics& g, juce::Rectangle<float> hit, juce::Point<float> lens);
 void drawScrew (juce::Graphics& g, juce::Point<float> centre, float angle);

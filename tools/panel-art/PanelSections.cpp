@@ -1,6 +1,7 @@
 #include "PanelDrawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace art
@@ -103,9 +104,9 @@ void drawChoiceButtons (juce::Graphics& g, const Fonts& fonts, int i)
     const auto first = toRect (kEngineButtonBody[at (i)][0]);
     const auto last = toRect (kEngineButtonBody[at (i)][at (count - 1)]);
     const juce::String heading = juce::String (control.label).toUpperCase();
-    // Two buttons far apart (the filter mode) carry their heading between
-    // them; a row of neighbouring buttons gets a bracket above its names.
-    if (last.getX() - first.getRight() > 40.0f)
+    // A pair of buttons set well apart (the filter mode) carries its heading
+    // between them; a row of buttons gets a bracket above its names.
+    if (count == 2 && last.getX() - first.getRight() > 40.0f)
         engrave (g, panelFont (fonts, 12.0f, 0.1f), heading,
                  { first.getRight(), first.getCentreY() - 6.5f, last.getX() - first.getRight(), 13.0f },
                  juce::Justification::centred);
@@ -139,12 +140,31 @@ void drawChoiceDisplay (juce::Graphics& g, const Fonts& fonts, int i)
              { glass.getX(), glass.getY() - 22.0f, glass.getWidth(), 13.0f }, juce::Justification::centredLeft);
 }
 
+// Frames stacked in one column share their left and right edges when their
+// contents nearly agree, so the column's sides run straight.
+void alignColumns (std::vector<juce::Rectangle<float>>& frames)
+{
+    for (auto& a : frames)
+        for (auto& b : frames)
+        {
+            if (std::abs (a.getX() - b.getX()) < 6.0f)
+                a.setLeft (juce::jmin (a.getX(), b.getX()));
+            if (std::abs (a.getRight() - b.getRight()) < 6.0f)
+                a.setRight (juce::jmax (a.getRight(), b.getRight()));
+        }
+}
+
 } // namespace
 
 void drawEngineSections (juce::Graphics& g, const Fonts& fonts)
 {
-    for (const auto& section : collectSections())
-        drawSectionFrame (g, fonts, frameFor (section), section.title.toUpperCase());
+    const auto sections = collectSections();
+    std::vector<juce::Rectangle<float>> frames;
+    for (const auto& section : sections)
+        frames.push_back (frameFor (section));
+    alignColumns (frames);
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        drawSectionFrame (g, fonts, frames[s], sections[s].title.toUpperCase());
 
     for (int i = 0; i < kEngineCount; ++i)
     {

@@ -66,7 +66,9 @@ void drawVoiceStrip (juce::Graphics& g, const Fonts& fonts)
         drawLens (g, toPoint (kSlotMuteLens[at (v)]));
         drawLens (g, toPoint (kSlotSoloLens[at (v)]));
 
-        drawDisplayGlass (g, toRect (kLaneLengthDisplay[at (v)]));
+        // The length windows stand closer together than the row pitch leaves
+        // room for a full bezel.
+        drawDisplayGlass (g, toRect (kLaneLengthDisplay[at (v)]), 2.0f);
         drawSwitchSlot (g, toRect (kRoutingSwitchBody[at (v)]));
         drawLens (g, toPoint (kRoutingLens[at (v)]));
     }
