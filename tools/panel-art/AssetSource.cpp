@@ -1,7 +1,5 @@
 #include "AssetSource.h"
 
-#include <string>
-
 namespace art
 {
 
@@ -21,31 +19,27 @@ bool writeIfChanged (const juce::File& file, const juce::MemoryBlock& bytes)
     return file.replaceWithData (bytes.getData(), bytes.getSize());
 }
 
-// Built in a std::string: appending to a juce::String copies it whenever
-// it is shared, which turns a megabyte picture into minutes of copying.
-juce::String byteArray (const juce::String& name, const juce::MemoryBlock& bytes)
+// The arrays run to megabytes of text, so they are streamed into one
+// growing buffer: appending to a juce::String copies the whole text each
+// time, which turned a large picture into minutes of copying.
+void writeByteArray (juce::MemoryOutputStream& out, const juce::String& name, const juce::MemoryBlock& bytes)
 {
-    std::string text;
-    text.reserve (bytes.getSize() * 5 + 64);
-    text += "const unsigned char " + name.toStdString() + "[] = {";
+    out << "const unsigned char " << name << "[] = {";
     const auto* data = static_cast<const unsigned char*> (bytes.getData());
     for (size_t i = 0; i < bytes.getSize(); ++i)
     {
         if (i % 24 == 0)
-            text += "\n   ";
-        text += " ";
-        text += std::to_string (static_cast<int> (data[i]));
-        text += ",";
+            out << "\n   ";
+        out << " " << static_cast<int> (data[i]) << ",";
     }
-    text += "\n};\n\n";
-    return juce::String (text);
+    out << "\n};\n\n";
 }
 
 } // namespace
 
 bool writeAssets (const juce::File& folder, const std::vector<Asset>& assets)
 {
-    juce::String source;
+    juce::MemoryOutputStream source;
     source << "// Written by kit-panel-art during the build; do not edit.\n"
            << "#include \"KitAssets.h\"\n\n#include <cstring>\n\nnamespace KitAssets\n{\n\nnamespace\n{\n\n";
 
@@ -62,7 +56,7 @@ bool writeAssets (const juce::File& folder, const std::vector<Asset>& assets)
             return false;
 
         const juce::String arrayName = "bytes" + juce::String (static_cast<int> (i));
-        source << byteArray (arrayName, bytes);
+        writeByteArray (source, arrayName, bytes);
         const juce::String resource = resourceNameFor (assets[i].fileName);
         table << "    { \"" << resource << "\", \"" << assets[i].fileName << "\", reinterpret_cast<const char*> ("
               << arrayName << "), " << static_cast<int> (bytes.getSize()) << " },\n";
@@ -87,9 +81,7 @@ bool writeAssets (const juce::File& folder, const std::vector<Asset>& assets)
            << "    return resource != nullptr ? resource->fileName : nullptr;\n}\n\n"
            << "} // namespace KitAssets\n";
 
-    juce::MemoryOutputStream sourceBytes;
-    sourceBytes << source;
-    return writeIfChanged (folder.getChildFile ("KitAssets.cpp"), sourceBytes.getMemoryBlock());
+    return writeIfChanged (folder.getChildFile ("KitAssets.cpp"), source.getMemoryBlock());
 }
 
 } // namespace art

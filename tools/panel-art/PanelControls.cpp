@@ -44,7 +44,7 @@ void drawScale (juce::Graphics& g, juce::Point<float> centre, float inner, float
 void drawKnobCap (juce::Graphics& g, juce::Point<float> centre, float radius, bool large)
 {
     const juce::Path skirt = ellipseAround (centre, radius);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.42f), large ? 12 : 7, { 1, large ? 5 : 3 }).drawForPath (g, skirt);
+    castShadow (g, skirt, 0.42f, large ? 12 : 7, { 1, large ? 5 : 3 });
     fillVertical (g, skirt, juce::Colour (0xff3b3632), juce::Colour (0xff0c0a09));
 
     // Fine knurling around the skirt, so the cap reads as a moulded grip.
@@ -76,12 +76,19 @@ void drawKnobCap (juce::Graphics& g, juce::Point<float> centre, float radius, bo
 
 } // namespace
 
+void castShadow (juce::Graphics& g, const juce::Path& path, float alpha, int radius, juce::Point<int> offset)
+{
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.reduceClipRegion (path.getBounds().getSmallestIntegerContainer().expanded (radius + 2).translated (offset.x, offset.y));
+    juce::DropShadow (juce::Colours::black.withAlpha (alpha), radius, offset).drawForPath (g, path);
+}
+
 juce::Rectangle<float> capInside (kit::layout::PanelRect hit, float insetX, float insetY)
 {
     return toRect (hit).reduced (insetX, insetY);
 }
 
-void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobStyle& knob)
+void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobPlacement& knob)
 {
     const auto face = toRect (knob.pointerFace);
     const auto bounds = toRect (knob.bounds);
@@ -106,7 +113,7 @@ void drawButtonCap (juce::Graphics& g, juce::Rectangle<float> cap)
 {
     juce::Path body;
     body.addRoundedRectangle (cap, 3.5f);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.45f), 6, { 0, 3 }).drawForPath (g, body);
+    castShadow (g, body, 0.45f, 6, { 0, 3 });
     fillVertical (g, body, juce::Colour (0xff3d3834), juce::Colour (0xff110f0e));
 
     juce::Path top;
@@ -182,7 +189,7 @@ void drawStepKey (juce::Graphics& g, juce::Rectangle<float> hit, juce::Point<flo
     const auto key = hit.reduced (3.5f, 3.0f);
     juce::Path body;
     body.addRoundedRectangle (key, 4.0f);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.5f), 7, { 0, 3 }).drawForPath (g, body);
+    castShadow (g, body, 0.5f, 7, { 0, 3 });
     fillVertical (g, body, juce::Colour (0xff2f2a27), juce::Colour (0xff0b0a09));
 
     juce::Path top;
@@ -207,7 +214,7 @@ void drawStepKey (juce::Graphics& g, juce::Rectangle<float> hit, juce::Point<flo
 void drawScrew (juce::Graphics& g, juce::Point<float> centre, float angle)
 {
     const juce::Path head = ellipseAround (centre, 9.0f);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.35f), 4, { 0, 2 }).drawForPath (g, head);
+    castShadow (g, head, 0.35f, 4, { 0, 2 });
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xffdcd8cf), centre.x - 5.0f, centre.y - 6.0f,
                                              juce::Colour (0xff7d786f), centre.x + 5.0f, centre.y + 8.0f, false));
     g.fillPath (head);

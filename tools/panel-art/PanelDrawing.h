@@ -35,18 +35,22 @@ void engrave (juce::Graphics& g, const juce::Font& font, const juce::String& tex
               juce::Rectangle<float> area, juce::Justification justification);
 void engraveLine (juce::Graphics& g, juce::Point<float> from, juce::Point<float> to, float thickness);
 
+// A soft shadow under a path, drawn inside a clip just around it: the
+// renderer otherwise works the shadow's mask against the whole picture.
+void castShadow (juce::Graphics& g, const juce::Path& path, float alpha, int radius, juce::Point<int> offset);
+
 // The powder-coated ground: a gentle vertical gradient with fine grain.
 void paintMaterial (juce::Image& image);
 
 // Parts. Knob caps are centred on the face the editor turns the pointer on,
 // so the pointer always lies on the cap.
-struct KnobStyle
+struct KnobPlacement
 {
     kit::layout::PanelRect pointerFace;
     kit::layout::PanelRect bounds;
     juce::String label;
 };
-void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobStyle& knob);
+void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobPlacement& knob);
 void drawButtonCap (juce::Graphics& g, juce::Rectangle<float> cap);
 // A dark lamp lens in its bezel; blue lamps sit behind a cooler lens.
 void drawLens (juce::Graphics& g, juce::Point<float> centre, bool blue = false);

@@ -52,7 +52,7 @@ void drawNamePlate (juce::Graphics& g, const Fonts& fonts)
     const juce::Rectangle<float> plate (50.0f, 26.0f, static_cast<float> (pictureWidth) - 100.0f, 90.0f);
     juce::Path outline;
     outline.addRoundedRectangle (plate, 8.0f);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.4f), 10, { 0, 4 }).drawForPath (g, outline);
+    castShadow (g, outline, 0.4f, 10, { 0, 4 });
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2e2a27), 0.0f, plate.getY(), juce::Colour (0xff151311), 0.0f,
                                              plate.getBottom(), false));
     g.fillPath (outline);
