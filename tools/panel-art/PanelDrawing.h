@@ -61,8 +61,9 @@ void drawStepKey (juce::Graphics& g, juce::Rectangle<float> hit, juce::Point<flo
 void drawScrew (juce::Graphics& g, juce::Point<float> centre, float angle);
 void drawSectionFrame (juce::Graphics& g, const Fonts& fonts, juce::Rectangle<float> frame, const juce::String& title);
 
-// The caps of the panel's push buttons sit inside their hit areas by the
-// same insets everywhere, so every button reads as one family.
+// A push button's cap inside its hit area. The engine and deck buttons all
+// use the default insets, so they read as one family; the voice rows' small
+// buttons pass narrower ones to keep a cap big enough to press.
 juce::Rectangle<float> capInside (kit::layout::PanelRect hit, float insetX = 8.0f, float insetY = 7.0f);
 
 // The picture's regions, each drawn from its own layout tables.
