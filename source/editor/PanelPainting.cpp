@@ -4,7 +4,6 @@
 
 #include "PluginEditor.h"
 
-#include "DisplayGlow.h"
 #include "PanelFonts.h"
 #include "PanelGround.h"
 #include "PanelPalette.h"
@@ -127,7 +126,7 @@ void KitEditor::drawPresetName (juce::Graphics& g, int voice) const
     juce::Graphics::ScopedSaveState state (g);
     g.setOrigin (0, shift);
     g.setFont (font);
-    drawDisplayGlow (g, area, text, juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, 0.88f);
+    scaledArt.drawGlowText (g, area, text, juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, 0.88f);
 }
 
 void KitEditor::drawPatternLamps (juce::Graphics& g) const
@@ -199,16 +198,6 @@ KitEditor::StepCell KitEditor::cellStateFor (int voice, int step) const
     return cell;
 }
 
-void KitEditor::drawSprite (juce::Graphics& g, const juce::Image& sprite, juce::Point<float> centre, float opacity) const
-{
-    const float s = refScale();
-    const float w = static_cast<float> (sprite.getWidth()) * s;
-    const float h = static_cast<float> (sprite.getHeight()) * s;
-    g.setOpacity (juce::jmin (opacity, 1.0f));
-    g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (sprite, { centre.x - w * 0.5f, centre.y - h * 0.5f, w, h });
-}
-
 void KitEditor::drawArtLens (juce::Graphics& g, kit::layout::PanelPoint point, float radius, juce::Colour colour, float level, bool flash) const
 {
     const auto centre = refPoint (point);
@@ -217,27 +206,17 @@ void KitEditor::drawArtLens (juce::Graphics& g, kit::layout::PanelPoint point, f
     {
         // A dark red lamp shows a faint dot; a dark blue one nothing.
         if (red)
-        {
-            const float r = 0.76f * radius;
-            g.setColour (juce::Colour (0xff100605).withAlpha (0.19f));
-            g.fillEllipse (centre.x - r, centre.y - r, 2.0f * r, 2.0f * r);
-        }
+            scaledArt.drawDot (g, centre, 0.76f * radius, juce::Colour (0xff100605).withAlpha (0.19f), false);
         return;
     }
 
-    const auto& sprites = panelSprites();
-    const juce::Image& sprite = ! red ? sprites.softBlueLamp : (flash ? sprites.flashRedLamp : sprites.softRedLamp);
-    if (sprite.isValid())
-        drawSprite (g, sprite, centre, level);
+    using Sprite = ScaledArt::Sprite;
+    scaledArt.drawSprite (g, ! red ? Sprite::softBlueLamp : (flash ? Sprite::flashRedLamp : Sprite::softRedLamp), centre, level);
 
     if (! flash && level >= 0.99f && red)
     {
-        if (sprites.softRedLamp.isValid())
-            drawSprite (g, sprites.softRedLamp, centre, 0.2f);
-        const float r = 0.72f * radius;
-        const juce::Colour glint (0xffffebe1);
-        g.setGradientFill (juce::ColourGradient (glint.withAlpha (0.13f), centre, glint.withAlpha (0.0f), centre.translated (r, 0.0f), true));
-        g.fillEllipse (centre.x - r, centre.y - r, 2.0f * r, 2.0f * r);
+        scaledArt.drawSprite (g, Sprite::softRedLamp, centre, 0.2f);
+        scaledArt.drawDot (g, centre, 0.72f * radius, juce::Colour (0xffffebe1).withAlpha (0.13f), true);
     }
 }
 
@@ -246,26 +225,19 @@ void KitEditor::drawArtStepKey (juce::Graphics& g, kit::layout::PanelRect, kit::
     const auto centre = refPoint (lamp);
     const float s = refScale();
     const float level = cell.dimmed ? 0.55f : 1.0f;
-    const auto& sprites = panelSprites();
-
     if (cell.trig && ! (cell.blinkOn && cell.accent) && ! cell.arrival)
     {
-        const juce::Image& sprite = cell.playhead ? sprites.softStepPlayhead : sprites.softStepLit;
-        if (sprite.isValid())
-        {
-            drawSprite (g, sprite, centre, level);
-            if (cell.accent && level * 0.22f > 0.01f)
-                drawSprite (g, sprite, centre, level * 0.22f);
-        }
+        const auto sprite = cell.playhead ? ScaledArt::Sprite::softStepPlayhead : ScaledArt::Sprite::softStepLit;
+        scaledArt.drawSprite (g, sprite, centre, level);
+        if (cell.accent && level * 0.22f > 0.01f)
+            scaledArt.drawSprite (g, sprite, centre, level * 0.22f);
     }
     else if (cell.playhead && ! cell.arrival)
     {
         const float r = juce::jmax (4.76f * s, 1.6f);
         const float alpha = cell.previousTrig ? 0.34f : 0.3f;
-        g.setColour (palette::kLedRed.withAlpha (alpha * 0.06f));
-        g.fillEllipse (centre.x - 1.9f * r, centre.y - 1.9f * r, 3.8f * r, 3.8f * r);
-        g.setColour (palette::kLedRed.withAlpha (alpha));
-        g.fillEllipse (centre.x - 0.82f * r, centre.y - 0.82f * r, 1.64f * r, 1.64f * r);
+        scaledArt.drawDot (g, centre, 1.9f * r, palette::kLedRed.withAlpha (alpha * 0.06f), false);
+        scaledArt.drawDot (g, centre, 0.82f * r, palette::kLedRed.withAlpha (alpha), false);
     }
 
     if (cell.marked)
@@ -274,9 +246,8 @@ void KitEditor::drawArtStepKey (juce::Graphics& g, kit::layout::PanelRect, kit::
 
 void KitEditor::drawArtSegment (juce::Graphics& g, juce::Rectangle<float> rect, juce::Colour, float level) const
 {
-    const auto& segment = panelSprites().softEdgeSegment;
-    if (segment.isValid() && level > 0.01f)
-        drawSprite (g, segment, rect.getCentre(), level);
+    if (level > 0.01f)
+        scaledArt.drawSprite (g, ScaledArt::Sprite::softEdgeSegment, rect.getCentre(), level);
 }
 
 void KitEditor::drawArtDisplayText (juce::Graphics& g, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const
@@ -287,7 +258,7 @@ void KitEditor::drawArtDisplayText (juce::Graphics& g, juce::Rectangle<int> disp
     const juce::Rectangle<int> area (display.getX() + sideInset, display.getY() + topInset,
                                      juce::jmax (display.getWidth() - 2 * sideInset, 0), juce::jmax (display.getHeight() - 2 * topInset, 0));
     g.setFont (displayFont (fontSize * s));
-    drawDisplayGlow (g, area, text.toUpperCase(), juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, level);
+    scaledArt.drawGlowText (g, area, text.toUpperCase(), juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, level);
 }
 
 void KitEditor::drawArtSwitch (juce::Graphics& g, kit::layout::PanelRect body, bool on) const
@@ -298,33 +269,7 @@ void KitEditor::drawArtSwitch (juce::Graphics& g, kit::layout::PanelRect body, b
                                        juce::jmax (juce::jmax (body.width * s, 1.0f) - 0.8f, 0.0f),
                                        juce::jmax (juce::jmax (body.height * s, 1.0f) - 1.2f, 0.0f));
 
-    juce::Path slotPath;
-    slotPath.addRoundedRectangle (slot, 2.6f);
-    juce::DropShadow (juce::Colours::black.withAlpha (0.4f), juce::jmax (juce::roundToInt (5.5f * s), 3),
-                      { 0, juce::jmax (juce::roundToInt (3.0f * s), 2) })
-        .drawForPath (g, slotPath);
-    g.setColour (juce::Colour (0x66000000));
-    g.fillPath (slotPath);
-    g.setGradientFill (juce::ColourGradient::vertical (juce::Colour (0xff2b2926), slot.getY(), juce::Colour (0xff0e0d0c), slot.getBottom()));
-    g.fillPath (slotPath);
-    g.setColour (juce::Colour (0xff050505));
-    g.strokePath (slotPath, juce::PathStrokeType (0.9f));
-
-    const float handleWidth = slot.getWidth() * 0.57f;
-    const float handleHeight = juce::jmax (slot.getHeight() - 3.2f, 0.0f);
-    const float handleX = on ? slot.getRight() - 1.6f - handleWidth : slot.getX() + 1.6f;
-    const juce::Rectangle<float> handle (handleX, slot.getY() + 1.6f, handleWidth, handleHeight);
-
-    g.setColour (juce::Colour (0x55000000));
-    g.fillRoundedRectangle (handle.translated (0.0f, 1.0f), 2.2f);
-    juce::ColourGradient grip = juce::ColourGradient::vertical (juce::Colour (0xff494843), handle.getY(), juce::Colour (0xff282522), handle.getBottom());
-    grip.addColour (0.5, juce::Colour (0xff363530));
-    g.setGradientFill (grip);
-    g.fillRoundedRectangle (handle, 2.2f);
-    g.setColour (juce::Colour (0xff11100f));
-    g.drawRoundedRectangle (handle, 2.2f, 0.9f);
-    g.setColour (juce::Colour (0xff77746c).withAlpha (0.62f));
-    g.drawLine (handle.getCentreX(), handle.getY() + 2.0f, handle.getCentreX(), handle.getBottom() - 2.0f, 1.0f);
+    scaledArt.drawSwitch (g, slot, on);
 }
 
 void KitEditor::drawEngineState (juce::Graphics& g, const kit::EnginePatch& patch) const

@@ -138,6 +138,7 @@ void KitEditor::rebuildPanelGround()
 
 void KitEditor::rebuildPanelFrame()
 {
+    scaledArt.rebuild (refScale());
     // The same high-quality scaled draw a frame would make, done once here.
     panelFrame = juce::Image (juce::Image::RGB, getWidth(), getHeight(), true);
     juce::Graphics g (panelFrame);

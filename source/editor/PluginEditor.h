@@ -2,6 +2,7 @@
 
 #include "KitKnob.h"
 #include "PanelView.h"
+#include "ScaledArt.h"
 #include "PluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -109,7 +110,6 @@ private:
     void drawEngineState (juce::Graphics&, const kit::EnginePatch& patch) const;
     void drawPatternLamps (juce::Graphics&) const;
     void drawKnobPointer (juce::Graphics&, juce::Slider& slider, kit::layout::PanelRect face, juce::Colour colour, float inner, float outer) const;
-    void drawSprite (juce::Graphics&, const juce::Image& sprite, juce::Point<float> centre, float opacity) const;
     void paintPanelMaterial (juce::Image& image) const;
 
     KitProcessor& processor;
@@ -119,6 +119,7 @@ private:
     // made once per resize: a frame then blits it instead of resampling the
     // whole picture 30 times a second.
     juce::Image panelFrame;
+    ScaledArt scaledArt;
 
     std::array<std::array<KitKnob, kit::kMacroCount>, kit::kVoiceCount> macroKnobs;
     std::array<std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, kit::kMacroCount>, kit::kVoiceCount> macroAttachments;

@@ -1,0 +1,119 @@
+// One full editor frame on the software renderer, as the 30 Hz timer asks
+// for it, with a busy kit playing: every kind of lamp lit and the playhead
+// moving. The frame blits the panel picture scaled once per resize; the last
+// two benchmarks time what a literal frame would add instead (scaling the
+// whole picture again at high quality) against that blit.
+
+#include "BusyKit.h"
+#include "PanelSprites.h"
+#include "PanelView.h"
+#include "PluginEditor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+constexpr double kRate = 48000.0;
+constexpr int kBlock = 64;
+// Audio between two frames at 30 frames a second.
+constexpr int kBlocksPerFrame = static_cast<int> (kRate / 30.0) / kBlock;
+
+struct BusyEditor
+{
+    explicit BusyEditor (int width)
+    {
+        processor = std::make_unique<KitProcessor>();
+        processor->setRateAndBufferSizeDetails (kRate, kBlock);
+        processor->prepareToPlay (kRate, kBlock);
+        loadBusyKit (*processor, true);
+        buffer.setSize (processor->getTotalNumOutputChannels(), kBlock);
+
+        // Every kind of lamp: mute, solo, a direct output, a chain, clamp,
+        // lock mode with a selected step (blue lamp, dimmed keys, the bar),
+        // hits, and the sequencer running.
+        processor->setMute (1, true);
+        processor->setSolo (4, true);
+        processor->cycleRouting (6);
+        processor->setClamp (0, true);
+        processor->setChainEnabled (true);
+        processor->appendChainPattern (0);
+        processor->appendChainPattern (1);
+        processor->selectEditTool (kit::EditMode::Lock);
+        processor->cellClicked (2, 0);
+        processor->setRunning (true);
+
+        editor = std::make_unique<KitEditor> (*processor);
+        editor->setSize (width, kit::layout::editorHeightForWidth (width));
+        frame = juce::Image (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true, juce::SoftwareImageType());
+    }
+
+    // The audio of one frame's time, with a voice audition to light a hit
+    // lamp, then the editor's tick.
+    void advance()
+    {
+        processor->auditionVoice (3);
+        for (int b = 0; b < kBlocksPerFrame; ++b)
+            processor->processBlock (buffer, midi);
+        editor->timerCallback();
+    }
+
+    std::unique_ptr<KitProcessor> processor;
+    std::unique_ptr<KitEditor> editor;
+    juce::AudioBuffer<float> buffer;
+    juce::MidiBuffer midi;
+    juce::Image frame;
+};
+
+void BM_EditorFullFrame (benchmark::State& state)
+{
+    BusyEditor busy (static_cast<int> (state.range (0)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        busy.advance();
+        state.ResumeTiming();
+        juce::Graphics g (busy.frame);
+        busy.editor->paintEntireComponent (g, true);
+    }
+    state.counters["ms_per_frame"] = benchmark::Counter (static_cast<double> (state.iterations()) * 1.0e-3,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["share_of_core_at_30fps"] = benchmark::Counter (static_cast<double> (state.iterations()) / 30.0,
+                                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK (BM_EditorFullFrame)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+
+// What a literal frame redoes every time: the whole picture scaled into the
+// window at high quality.
+void BM_PanelPictureScaledDraw (benchmark::State& state)
+{
+    const int width = static_cast<int> (state.range (0));
+    const int height = kit::layout::editorHeightForWidth (width);
+    const auto picture = decodePanelResource ("zantorik_kit_one_page_v44_grouped_h_off_png");
+    juce::Image frame (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    const auto area = kit::layout::PanelView (width, height).panelArea();
+    for (auto _ : state)
+    {
+        juce::Graphics g (frame);
+        g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
+        g.drawImage (picture, { area.x, area.y, area.width, area.height });
+    }
+}
+BENCHMARK (BM_PanelPictureScaledDraw)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+
+// What the frame does instead: the picture scaled once, copied.
+void BM_PanelPictureBlit (benchmark::State& state)
+{
+    const int width = static_cast<int> (state.range (0));
+    const int height = kit::layout::editorHeightForWidth (width);
+    juce::Image scaled (juce::Image::RGB, width, height, true, juce::SoftwareImageType());
+    juce::Image frame (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    for (auto _ : state)
+    {
+        juce::Graphics g (frame);
+        g.drawImageAt (scaled, 0, 0);
+    }
+}
+BENCHMARK (BM_PanelPictureBlit)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+} // namespace
