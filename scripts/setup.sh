@@ -12,6 +12,8 @@ packages=(
     libfreetype-dev libfontconfig1-dev libgl-dev
     clang libclang-rt-14-dev
     locales
+    fonts-roboto-unhinted fonts-dejavu-core
+    xvfb xauth xdotool imagemagick
 )
 
 missing=()

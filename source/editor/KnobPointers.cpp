@@ -5,24 +5,26 @@
 
 #include "PanelPalette.h"
 
-void KitEditor::paintOverChildren (juce::Graphics& g)
+void KitEditor::forEachPointer (const std::function<void (juce::Slider&, kit::layout::PanelRect)>& fn)
 {
     namespace layout = kit::layout;
-    constexpr float inner = 0.08f;
-    constexpr float outer = 0.94f;
-
     for (size_t b = 0; b < globalKnobs.size(); ++b)
-        drawKnobPointer (g, globalKnobs[b], layout::kGlobalPointerFace[b], palette::kPointer, inner, outer);
+        fn (globalKnobs[b], layout::kGlobalPointerFace[b]);
     for (int i = 0; i < kit::controls::kEngineControlCount; ++i)
     {
         auto& knob = engineKnobs[static_cast<size_t> (i)];
         if (knob.isVisible())
-            drawKnobPointer (g, knob, layout::enginePointerFace (i), palette::kPointer, inner, outer);
+            fn (knob, layout::enginePointerFace (i));
     }
-    drawKnobPointer (g, panKnob, layout::kPanPointerFace, palette::kPointer, inner, outer);
-    drawKnobPointer (g, volumeKnob, layout::kVolumePointerFace, palette::kPointer, inner, outer);
+    fn (panKnob, layout::kPanPointerFace);
+    fn (volumeKnob, layout::kVolumePointerFace);
     for (size_t k = 0; k < performanceKnobs.size(); ++k)
-        drawKnobPointer (g, performanceKnobs[k], layout::kPerformancePointerFace[k], palette::kPointer, inner, outer);
+        fn (performanceKnobs[k], layout::kPerformancePointerFace[k]);
+}
+
+void KitEditor::paintOverChildren (juce::Graphics& g)
+{
+    forEachPointer ([&] (juce::Slider& knob, kit::layout::PanelRect face) { drawKnobPointer (g, knob, face, palette::kPointer, 0.08f, 0.94f); });
 }
 
 void KitEditor::drawKnobPointer (juce::Graphics& g, juce::Slider& slider, kit::layout::PanelRect face, juce::Colour colour,

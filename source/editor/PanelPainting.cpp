@@ -30,18 +30,94 @@ void KitEditor::paint (juce::Graphics& g)
         g.drawImageAt (panelFrame, 0, 0);
     else
         g.fillAll (palette::kPanelBase);
+    shownLook = lookNow();
     paintMainView (g);
+}
+
+KitEditor::PanelLook KitEditor::lookNow()
+{
+    const auto& kit = processor.kit();
+    const auto& live = processor.live();
+    const int selected = processor.getSelectedSlot();
+
+    PanelLook look;
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+    {
+        const auto index = static_cast<size_t> (v);
+        look.presetNames[index] = upper (kit.getPresetLabel (v)) + (kit.isPresetDirty (v) ? " *" : "");
+        look.hitLit[index] = voiceHitFlash[index] > 0;
+        look.muteLit[index] = live.mutes[index];
+        look.soloLit[index] = live.solos[index];
+        look.selectLit[index] = v == selected;
+        look.lengths[index] = kit.getLength (kit.currentPattern, v);
+        look.direct[index] = kit.getRouting (v) == kit::Output::Direct;
+        for (int step = 0; step < kit::kStepCount; ++step)
+            look.cells[kit::layout::stepIndex (v, step)] = cellStateFor (v, step);
+    }
+
+    const auto patch = kit.editorEnginePatch (selected);
+    for (int i = 0; i < kit::controls::kEngineControlCount; ++i)
+    {
+        const auto& row = kit::controls::kEngineControls[i];
+        if (row.kind == kit::controls::kToggle || row.kind == kit::controls::kChoice)
+            look.engineStates[static_cast<size_t> (i)] = static_cast<int> (std::round (row.get (patch)));
+    }
+
+    look.clampLit = kit.getClamp (selected);
+    look.clearLit = clearFlash > 0;
+    look.saveVoiceLit = saveVoiceFlash > 0;
+    look.saveKitLit = saveKitFlash > 0;
+    look.chainLit = kit.chainEnabled;
+    look.kitName = processor.getKitName();
+    look.editMode = kit.editMode;
+    look.stepListen = processor.isStepListenOn();
+    look.running = processor.sequencer().sequencerRunning.load (std::memory_order_relaxed);
+
+    // Pattern lamps: the current pattern, or the one playing while the
+    // current one waits for the bar, which then blinks once a second; the
+    // chain's patterns dimly; a flash after a chain edit inverts a lamp.
+    const auto& sequencer = processor.sequencer();
+    int lit = kit.currentPattern;
+    bool queued = false;
+    if (look.running && ! kit.chainEnabled && sequencer.stepPosition.load (std::memory_order_relaxed) != SequencerState::kNoStep)
+    {
+        const auto playing = static_cast<int> (sequencer.playingPatternReport.load (std::memory_order_relaxed) & 0xffffffff);
+        if (playing != kit.currentPattern)
+        {
+            lit = playing;
+            queued = true;
+        }
+    }
+    const auto& chain = kit.getChain();
+    for (int p = 0; p < kit::kPatternCount; ++p)
+    {
+        const auto index = static_cast<size_t> (p);
+        float level = 0.0f;
+        if (p == lit)
+            level = 1.0f;
+        else if (kit.chainEnabled && std::find (chain.begin(), chain.end(), p) != chain.end())
+            level = 0.36f;
+        const bool blinking = queued && p == kit.currentPattern;
+        if (blinking)
+            level = blinkPhase < 15 ? 1.0f : 0.0f;
+        const bool flashing = patternFlash[index] > 0;
+        if (flashing)
+            level = level >= 0.99f ? 0.0f : 1.0f;
+        look.patternLevels[index] = level;
+        look.patternFlashStyle[index] = flashing || blinking;
+    }
+
+    forEachPointer ([&] (juce::Slider& knob, kit::layout::PanelRect) { look.pointers.push_back (knob.valueToProportionOfLength (knob.getValue())); });
+    return look;
 }
 
 void KitEditor::paintMainView (juce::Graphics& g) const
 {
     namespace layout = kit::layout;
+    const PanelLook& look = shownLook;
     const float s = refScale();
     const float radiusA = juce::jmax (5.0f * s, 1.8f);
     const float radiusB = juce::jmax (5.0f * s, 2.0f);
-    const auto& kit = processor.kit();
-    const auto& live = processor.live();
-    const int selected = processor.getSelectedSlot();
     const auto lamp = [&] (layout::PanelPoint centre, float radius, bool lit, bool flash = false) {
         drawArtLens (g, centre, radius, palette::kLedRed, lit ? 1.0f : 0.0f, flash);
     };
@@ -49,27 +125,27 @@ void KitEditor::paintMainView (juce::Graphics& g) const
     for (int v = 0; v < kit::kVoiceCount; ++v)
     {
         const auto index = static_cast<size_t> (v);
-        drawPresetName (g, v);
-        lamp (layout::kSlotHitLens[index], radiusA, voiceHitFlash[index] > 0, true);
-        lamp (layout::kSlotMuteLens[index], radiusA, live.mutes[index]);
-        lamp (layout::kSlotSoloLens[index], radiusA, live.solos[index]);
-        lamp (layout::kSlotOpenLens[index], radiusA, v == selected);
+        drawPresetName (g, look.presetNames[index], v);
+        lamp (layout::kSlotHitLens[index], radiusA, look.hitLit[index], true);
+        lamp (layout::kSlotMuteLens[index], radiusA, look.muteLit[index]);
+        lamp (layout::kSlotSoloLens[index], radiusA, look.soloLit[index]);
+        lamp (layout::kSlotOpenLens[index], radiusA, look.selectLit[index]);
     }
 
-    drawEngineState (g, kit.editorEnginePatch (selected));
+    drawEngineState (g, look.engineStates);
 
-    lamp (layout::kClampLens, radiusA, kit.getClamp (selected));
-    lamp (layout::kClearLens, radiusA, clearFlash > 0, true);
-    lamp (layout::kVoiceSaveLens, radiusA, saveVoiceFlash > 0, true);
-    lamp (layout::kKitSaveLens, radiusA, saveKitFlash > 0, true);
-    lamp (layout::kChainLens, radiusA, kit.chainEnabled);
+    lamp (layout::kClampLens, radiusA, look.clampLit);
+    lamp (layout::kClearLens, radiusA, look.clearLit, true);
+    lamp (layout::kVoiceSaveLens, radiusA, look.saveVoiceLit, true);
+    lamp (layout::kKitSaveLens, radiusA, look.saveKitLit, true);
+    lamp (layout::kChainLens, radiusA, look.chainLit);
 
-    drawArtDisplayText (g, ref (layout::kKitNameDisplay), processor.getKitName(), 28.0f, 0.88f);
+    drawArtDisplayText (g, ref (layout::kKitNameDisplay), look.kitName, 28.0f, 0.88f);
 
     for (int v = 0; v < kit::kVoiceCount; ++v)
         for (int step = 0; step < kit::kStepCount; ++step)
             drawArtStepKey (g, layout::kStepCellHit[layout::stepIndex (v, step)], layout::kStepCellLens[layout::stepIndex (v, step)],
-                            cellStateFor (v, step));
+                            look.cells[layout::stepIndex (v, step)]);
 
     const int side = juce::roundToInt (35.4f * s);
     for (int v = 0; v < kit::kVoiceCount; ++v)
@@ -77,33 +153,26 @@ void KitEditor::paintMainView (juce::Graphics& g) const
         const auto index = static_cast<size_t> (v);
         const auto origin = refFloat (layout::kLaneLengthDisplay[index]);
         const juce::Rectangle<int> display (juce::roundToInt (origin.getX()), juce::roundToInt (origin.getY()), side, side);
-        drawArtDisplayText (g, display, juce::String (kit.getLength (kit.currentPattern, v)).paddedLeft ('0', 2), 23.0f, 1.0f);
-        const bool direct = kit.getRouting (v) == kit::Output::Direct;
-        drawArtSwitch (g, layout::kRoutingSwitchBody[index], direct);
-        lamp (layout::kRoutingLens[index], radiusA, direct);
+        drawArtDisplayText (g, display, juce::String (look.lengths[index]).paddedLeft ('0', 2), 23.0f, 1.0f);
+        drawArtSwitch (g, layout::kRoutingSwitchBody[index], look.direct[index]);
+        lamp (layout::kRoutingLens[index], radiusA, look.direct[index]);
     }
 
-    lamp (layout::kEditModeLens[0], radiusB, kit.editMode == kit::EditMode::Trig);
-    lamp (layout::kEditModeLens[1], radiusB, kit.editMode == kit::EditMode::Accent);
-    drawArtLens (g, layout::kEditModeLens[2], radiusB, palette::kLedBlue, kit.editMode == kit::EditMode::Lock ? 1.0f : 0.0f, false);
+    lamp (layout::kEditModeLens[0], radiusB, look.editMode == kit::EditMode::Trig);
+    lamp (layout::kEditModeLens[1], radiusB, look.editMode == kit::EditMode::Accent);
+    drawArtLens (g, layout::kEditModeLens[2], radiusB, palette::kLedBlue, look.editMode == kit::EditMode::Lock ? 1.0f : 0.0f, false);
 
-    drawArtSwitch (g, layout::kStepListenBody, processor.isStepListenOn());
-    lamp (layout::kStepListenLens, radiusA, processor.isStepListenOn());
+    drawArtSwitch (g, layout::kStepListenBody, look.stepListen);
+    lamp (layout::kStepListenLens, radiusA, look.stepListen);
 
-    const bool running = processor.sequencer().sequencerRunning.load (std::memory_order_relaxed);
-    lamp (layout::kPlayLens, radiusB, running);
-    lamp (layout::kStopLens, radiusB, ! running);
+    lamp (layout::kPlayLens, radiusB, look.running);
+    lamp (layout::kStopLens, radiusB, ! look.running);
 
-    drawPatternLamps (g);
+    drawPatternLamps (g, look);
 }
 
-void KitEditor::drawPresetName (juce::Graphics& g, int voice) const
+void KitEditor::drawPresetName (juce::Graphics& g, const juce::String& text, int voice) const
 {
-    const auto& kit = processor.kit();
-    juce::String text = upper (kit.getPresetLabel (voice));
-    if (kit.isPresetDirty (voice))
-        text << " *";
-
     const float s = refScale();
     const juce::Font font = displayFont (25.0f * s);
     const auto display = ref (kit::layout::kPresetDisplay[static_cast<size_t> (voice)]);
@@ -129,43 +198,11 @@ void KitEditor::drawPresetName (juce::Graphics& g, int voice) const
     scaledArt.drawGlowText (g, area, text, juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, 0.88f);
 }
 
-void KitEditor::drawPatternLamps (juce::Graphics& g) const
+void KitEditor::drawPatternLamps (juce::Graphics& g, const PanelLook& look) const
 {
-    const auto& kit = processor.kit();
-    const auto& sequencer = processor.sequencer();
     const float radius = juce::jmax (5.0f * refScale(), 2.0f);
-
-    int lit = kit.currentPattern;
-    bool queued = false;
-    const bool running = sequencer.sequencerRunning.load (std::memory_order_relaxed);
-    const bool hasPosition = sequencer.stepPosition.load (std::memory_order_relaxed) != SequencerState::kNoStep;
-    if (running && ! kit.chainEnabled && hasPosition)
-    {
-        const auto playing = static_cast<int> (sequencer.playingPatternReport.load (std::memory_order_relaxed) & 0xffffffff);
-        if (playing != kit.currentPattern)
-        {
-            lit = playing;
-            queued = true;
-        }
-    }
-
-    const auto& chain = kit.getChain();
-    for (int p = 0; p < kit::kPatternCount; ++p)
-    {
-        float level = 0.0f;
-        if (p == lit)
-            level = 1.0f;
-        else if (kit.chainEnabled && std::find (chain.begin(), chain.end(), p) != chain.end())
-            level = 0.36f;
-        // The pattern waiting for the bar blinks once a second.
-        const bool blinking = queued && p == kit.currentPattern;
-        if (blinking)
-            level = blinkPhase < 15 ? 1.0f : 0.0f;
-        const bool flashing = patternFlash[static_cast<size_t> (p)] > 0;
-        if (flashing)
-            level = level >= 0.99f ? 0.0f : 1.0f;
-        drawArtLens (g, kit::layout::kPatternLens[static_cast<size_t> (p)], radius, palette::kLedRed, level, flashing || blinking);
-    }
+    for (size_t p = 0; p < look.patternLevels.size(); ++p)
+        drawArtLens (g, kit::layout::kPatternLens[p], radius, palette::kLedRed, look.patternLevels[p], look.patternFlashStyle[p]);
 }
 
 KitEditor::StepCell KitEditor::cellStateFor (int voice, int step) const
@@ -272,7 +309,7 @@ void KitEditor::drawArtSwitch (juce::Graphics& g, kit::layout::PanelRect body, b
     scaledArt.drawSwitch (g, slot, on);
 }
 
-void KitEditor::drawEngineState (juce::Graphics& g, const kit::EnginePatch& patch) const
+void KitEditor::drawEngineState (juce::Graphics& g, const std::array<int, kit::controls::kEngineControlCount>& states) const
 {
     namespace layout = kit::layout;
     const float radius = juce::jmax (5.0f * refScale(), 2.0f);
@@ -282,19 +319,18 @@ void KitEditor::drawEngineState (juce::Graphics& g, const kit::EnginePatch& patc
         if (row.kind != kit::controls::kToggle && row.kind != kit::controls::kChoice)
             continue;
         const auto index = static_cast<size_t> (i);
-        const double value = std::round (row.get (patch));
+        const int value = states[index];
         const int buttons = layout::kEngineButtonCount[index];
         if (buttons > 0)
         {
             if (isSlideSwitchControl (row.id))
             {
-                drawArtSwitch (g, layout::kEngineButtonBody[index][0], value != 0.0);
-                drawArtLens (g, layout::kEngineButtonLens[index][0], radius, palette::kLedRed, value != 0.0 ? 1.0f : 0.0f, false);
+                drawArtSwitch (g, layout::kEngineButtonBody[index][0], value != 0);
+                drawArtLens (g, layout::kEngineButtonLens[index][0], radius, palette::kLedRed, value != 0 ? 1.0f : 0.0f, false);
                 continue;
             }
             for (int j = 0; j < juce::jmax (buttons, 1); ++j)
-                drawArtLens (g, layout::kEngineButtonLens[index][static_cast<size_t> (j)], radius, palette::kLedRed,
-                             static_cast<double> (j) == value ? 1.0f : 0.0f, false);
+                drawArtLens (g, layout::kEngineButtonLens[index][static_cast<size_t> (j)], radius, palette::kLedRed, j == value ? 1.0f : 0.0f, false);
         }
         else if (row.kind == kit::controls::kChoice)
         {

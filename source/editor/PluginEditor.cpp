@@ -258,5 +258,8 @@ void KitEditor::timerCallback()
     countDown (saveKitFlash);
 
     blinkPhase = (blinkPhase + 1) % 30;
-    repaint();
+    // A frame costs little, but most ticks change nothing on the panel: only
+    // a change is painted, so an idle window costs next to nothing.
+    if (lookNow() != shownLook)
+        repaint();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The plug-in's editor: one picture of the hardware panel scaled into a
 // window of fixed aspect ratio. Everything but the knobs is painted and
@@ -49,6 +50,33 @@ public:
         bool blinkOn = false;
         bool arrival = false;
         bool previousTrig = false;
+
+        bool operator== (const StepCell&) const = default;
+    };
+
+    // Everything a frame shows that can change: the state of every lamp,
+    // display, switch, step key and knob pointer. A frame is drawn from it,
+    // and the timer repaints only when it differs from the one last drawn.
+    struct PanelLook
+    {
+        std::array<juce::String, kit::kVoiceCount> presetNames;
+        std::array<bool, kit::kVoiceCount> hitLit {}, muteLit {}, soloLit {}, selectLit {};
+        // Rounded values of the engine's toggle and choice controls.
+        std::array<int, kit::controls::kEngineControlCount> engineStates {};
+        bool clampLit = false, clearLit = false, saveVoiceLit = false, saveKitLit = false, chainLit = false;
+        juce::String kitName;
+        std::array<StepCell, kit::kVoiceCount * kit::kStepCount> cells {};
+        std::array<int, kit::kVoiceCount> lengths {};
+        std::array<bool, kit::kVoiceCount> direct {};
+        kit::EditMode editMode = kit::EditMode::Trig;
+        bool stepListen = false;
+        bool running = false;
+        std::array<float, kit::kPatternCount> patternLevels {};
+        std::array<bool, kit::kPatternCount> patternFlashStyle {};
+        // Every knob pointer's place in its travel, in drawing order.
+        std::vector<double> pointers;
+
+        bool operator== (const PanelLook&) const = default;
     };
 
     enum class Menu
@@ -72,6 +100,8 @@ public:
     juce::Point<float> refPoint (kit::layout::PanelPoint p) const;
 
     StepCell cellStateFor (int voice, int step) const;
+    // The sliders' tapers are not const, so neither is reading their pointers.
+    PanelLook lookNow();
 
     // The 30 Hz tick; public so tests can step the editor without a message loop.
     void timerCallback() override;
@@ -106,9 +136,11 @@ private:
     void drawArtSegment (juce::Graphics&, juce::Rectangle<float> rect, juce::Colour colour, float level) const;
     void drawArtSwitch (juce::Graphics&, kit::layout::PanelRect body, bool on) const;
     void drawArtDisplayText (juce::Graphics&, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const;
-    void drawPresetName (juce::Graphics&, int voice) const;
-    void drawEngineState (juce::Graphics&, const kit::EnginePatch& patch) const;
-    void drawPatternLamps (juce::Graphics&) const;
+    void drawPresetName (juce::Graphics&, const juce::String& name, int voice) const;
+    void drawEngineState (juce::Graphics&, const std::array<int, kit::controls::kEngineControlCount>& states) const;
+    void drawPatternLamps (juce::Graphics&, const PanelLook& look) const;
+    // Each visible knob with the face its pointer turns on, in drawing order.
+    void forEachPointer (const std::function<void (juce::Slider&, kit::layout::PanelRect)>& fn);
     void drawKnobPointer (juce::Graphics&, juce::Slider& slider, kit::layout::PanelRect face, juce::Colour colour, float inner, float outer) const;
     void paintPanelMaterial (juce::Image& image) const;
 
@@ -120,6 +152,7 @@ private:
     // whole picture 30 times a second.
     juce::Image panelFrame;
     ScaledArt scaledArt;
+    PanelLook shownLook;
 
     std::array<std::array<KitKnob, kit::kMacroCount>, kit::kVoiceCount> macroKnobs;
     std::array<std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, kit::kMacroCount>, kit::kVoiceCount> macroAttachments;

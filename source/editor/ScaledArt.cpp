@@ -24,6 +24,14 @@ const juce::Image& sourceOf (ScaledArt::Sprite sprite)
     return s.flashRedLamp;
 }
 
+// Even sizes put the middle of a picture on a pixel corner, as a centre on
+// whole coordinates is, so such a centre lands exactly.
+int evenAbove (float size)
+{
+    const int whole = static_cast<int> (std::ceil (size)) + 2;
+    return whole + (whole % 2);
+}
+
 juce::Image clearImage (int width, int height)
 {
     return juce::Image (juce::Image::ARGB, juce::jmax (width, 1), juce::jmax (height, 1), true, juce::SoftwareImageType());
@@ -43,7 +51,7 @@ void ScaledArt::rebuild (float newScale)
             continue;
         const float w = static_cast<float> (source.getWidth()) * scale;
         const float h = static_cast<float> (source.getHeight()) * scale;
-        auto image = clearImage (static_cast<int> (std::ceil (w)) + 2, static_cast<int> (std::ceil (h)) + 2);
+        auto image = clearImage (evenAbove (w), evenAbove (h));
         const juce::Point<float> centre (static_cast<float> (image.getWidth()) * 0.5f, static_cast<float> (image.getHeight()) * 0.5f);
         juce::Graphics g (image);
         g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
@@ -78,7 +86,7 @@ void ScaledArt::drawDot (juce::Graphics& g, juce::Point<float> centre, float rad
     auto found = pictures.find (key);
     if (found == pictures.end())
     {
-        const int side = static_cast<int> (std::ceil (2.0f * radius)) + 2;
+        const int side = evenAbove (2.0f * radius);
         auto image = clearImage (side, side);
         const juce::Point<float> middle (static_cast<float> (side) * 0.5f, static_cast<float> (side) * 0.5f);
         juce::Graphics dot (image);

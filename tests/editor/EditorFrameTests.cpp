@@ -177,3 +177,50 @@ TEST (EditorFrame, ClosingInTheMiddleOfAKnobDragClosesItsGestures)
     EXPECT_NEAR (processor.kit().getEngineControlValue (0, cutoff), before, 1e-3);
     processor.removeListener (&host);
 }
+
+TEST (EditorFrame, OnlyAChangeOnThePanelCallsForAFrame)
+{
+    EditorHarness h;
+    auto& p = h.processor();
+    const auto idle = h.editor->lookNow();
+    for (int tick = 0; tick < 30; ++tick)
+        h.editor->timerCallback();
+    EXPECT_TRUE (h.editor->lookNow() == idle) << "a second of idle ticks changes nothing on the panel";
+
+    // Each of these changes what the panel shows.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes {
+        { "mute", [&] { p.setMute (3, true); } },
+        { "trig", [&] { p.cellClicked (1, 1); } },
+        { "pattern", [&] { p.setPattern (4); } },
+        { "routing", [&] { p.cycleRouting (2); } },
+        { "knob", [&] { p.setEngineControl (p.getSelectedSlot(), kit::controls::indexForToken ("vcf_cutoff"), 3000.0); } },
+        { "choice", [&] { p.setEngineControl (p.getSelectedSlot(), kit::controls::indexForToken ("lfo_dest"), 4.0); } },
+        { "audition", [&] {
+              p.auditionVoice (5);
+              h.audio.renderBlock (h.audio.blockSize);
+          } },
+    };
+    for (const auto& [name, change] : changes)
+    {
+        const auto before = h.editor->lookNow();
+        change();
+        h.editor->timerCallback();
+        EXPECT_FALSE (h.editor->lookNow() == before) << name;
+    }
+
+    // An accented trig blinks: the look changes halfway through the second.
+    p.selectEditTool (kit::EditMode::Accent);
+    p.cellClicked (1, 1);
+    for (int tick = 0; tick < 40; ++tick)
+        h.editor->timerCallback();
+    int blinks = 0;
+    auto last = h.editor->lookNow();
+    for (int tick = 0; tick < 30; ++tick)
+    {
+        h.editor->timerCallback();
+        const auto now = h.editor->lookNow();
+        blinks += now == last ? 0 : 1;
+        last = now;
+    }
+    EXPECT_EQ (blinks, 2);
+}

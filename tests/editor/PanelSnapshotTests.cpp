@@ -74,10 +74,11 @@ bool matches (Shows shows, juce::Colour seen, juce::Colour untouched)
 {
     switch (shows)
     {
-        case Shows::litRed: return redness (seen) > 100;
+        // A lit lamp's hot centre is nearly white with a red cast.
+        case Shows::litRed: return seen.getRed() > 200 && seen.getRed() - seen.getBlue() > 50;
         case Shows::litBlue: return blueness (seen) > 60;
-        case Shows::dark: return redness (seen) < 60 && blueness (seen) < 40;
-        case Shows::faintRed: return redness (seen) > redness (untouched) + 25 && redness (seen) <= 100;
+        case Shows::dark: return seen.getRed() < 120 && blueness (seen) < 40;
+        case Shows::faintRed: return redness (seen) > redness (untouched) + 25 && seen.getRed() <= 200;
         case Shows::blueBar: return blueness (seen) > 40;
     }
     return false;

@@ -4,9 +4,11 @@
 
 #include "ExpectedParameters.h"
 #include "HostedPluginFixture.h"
+#include "StateSavedByEarlierBuild.h"
 
 #include "KitState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -45,6 +47,20 @@ kit::KitState groove()
     session.setVol (3, 0.6f);
     session.setLength (0, 2, 7);
     return session;
+}
+
+// Where a parameter's value in a saved document sits on the host's 0..1 scale.
+float savedNormalisedValue (const juce::XmlElement& document, const ExpectedParameter& parameter)
+{
+    if (const auto* tree = document.getChildByName ("ZANTORIKKIT"))
+        for (const auto* child : tree->getChildIterator())
+            if (child->getStringAttribute ("id") == juce::String (parameter.id))
+            {
+                const float proportion = (static_cast<float> (child->getDoubleAttribute ("value")) - parameter.start) / (parameter.end - parameter.start);
+                return parameter.kind == ExpectedParameter::Kind::Float ? std::pow (proportion, parameter.skew) : proportion;
+            }
+    ADD_FAILURE() << "the document holds no " << parameter.id;
+    return -1.0f;
 }
 } // namespace
 
@@ -200,4 +216,60 @@ TEST (SessionThroughPlugin, ADamagedStateLeavesAWorkingPluginWithItsSession)
     }
     const auto audio = kithost::render (kit->instance(), notes ({ { 0.01, 36, 100 } }), kithost::RenderSettings {});
     EXPECT_GT (kithost::measure (audio, 2).peak, 0.01f) << "the kept session still plays";
+}
+
+TEST (SessionThroughPlugin, ARestoredStateSetsEverySwitchAndChoiceToItsSavedValueWhateverTheHostSetBefore)
+{
+    // A switch keeps any in-between value a host writes (0.248 reads as off),
+    // a choice rounds it to a label; either way the restore decides.
+    const char* const names[] = { "Run", "TM 02 HARD SYNC", "TM 04 LFO SYNC", "TM 03 VCF MODE", "TM 01 VCO1 WAVE", "TM 06 LFO DEST", "TM 07 VCO EG SHAPE" };
+    const float hostValues[] = { 0.248f, 0.752f, 0.0f, 1.0f };
+
+    auto kit = loadKit();
+    ASSERT_NE (kit, nullptr);
+    const auto savedNow = kit->savePluginDocument();
+    const auto savedEarlier = juce::parseXML (kStateSavedByEarlierBuild);
+    ASSERT_TRUE (savedNow != nullptr && savedEarlier != nullptr);
+    const std::pair<const char*, const juce::XmlElement*> states[] = { { "saved by this build", savedNow.get() },
+                                                                      { "saved by the earlier build", savedEarlier.get() } };
+
+    const auto expected = expectedParameters();
+    for (const auto* name : names)
+    {
+        SCOPED_TRACE (name);
+        const auto want = std::find_if (expected.begin(), expected.end(), [name] (const auto& p) { return p.name == name; });
+        auto* parameter = findParameter (*kit, name);
+        ASSERT_TRUE (want != expected.end() && parameter != nullptr);
+        EXPECT_NE (savedNormalisedValue (*savedNow, *want), savedNormalisedValue (*savedEarlier, *want)) << "the states differ, so both ways are restored";
+
+        for (const auto& [stateName, document] : states)
+            for (const float hostValue : hostValues)
+            {
+                SCOPED_TRACE (testing::Message() << stateName << ", host value " << hostValue);
+                parameter->setValueNotifyingHost (hostValue);
+                kit->loadPluginDocument (*document);
+                EXPECT_EQ (parameter->getValue(), savedNormalisedValue (*document, *want));
+            }
+    }
+}
+
+TEST (SessionThroughPlugin, AStateSavedByTheEarlierBuildGivesTheHostEveryParameterAsSaved)
+{
+    auto kit = loadKit();
+    ASSERT_NE (kit, nullptr);
+    const auto expected = expectedParameters();
+    const auto& parameters = kit->instance().getParameters();
+    for (size_t i = 0; i < expected.size(); ++i)
+        parameters[static_cast<int> (i)]->setValueNotifyingHost (0.248f);
+    const auto earlier = juce::parseXML (kStateSavedByEarlierBuild);
+    ASSERT_NE (earlier, nullptr);
+    kit->loadPluginDocument (*earlier);
+
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR (parameters[static_cast<int> (i)]->getValue(), savedNormalisedValue (*earlier, expected[i]), 1.0e-6f) << expected[i].id;
+    const auto resaved = kit->savePluginDocument();
+    ASSERT_NE (resaved, nullptr);
+    const auto* tree = resaved->getChildByName ("ZANTORIKKIT");
+    ASSERT_NE (tree, nullptr);
+    EXPECT_TRUE (tree->isEquivalentTo (earlier->getChildByName ("ZANTORIKKIT"), false)) << "saving it again writes the same parameters";
 }

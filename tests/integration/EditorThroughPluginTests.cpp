@@ -1,0 +1,134 @@
+// The editor through the real VST3, in a window on an X display, as a DAW
+// opens it: while another thread renders audio, the window opens, paints the
+// panel, resizes and closes, five times over; then the plug-in is deleted.
+
+#include "HostedPluginFixture.h"
+#include "TolerantXErrors.h"
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+// Renders blocks with a hit now and then until told to stop, as a host's
+// audio thread would while the user opens and closes the editor.
+class AudioThread
+{
+public:
+    explicit AudioThread (juce::AudioPluginInstance& p) : plugin (p), thread ([this] { run(); }) {}
+
+    ~AudioThread()
+    {
+        stop = true;
+        thread.join();
+    }
+
+    long blocksRendered() const { return blocks.load(); }
+
+private:
+    void run()
+    {
+        juce::AudioBuffer<float> buffer (plugin.getTotalNumOutputChannels(), 256);
+        juce::MidiBuffer midi;
+        for (int block = 0; ! stop; ++block)
+        {
+            midi.clear();
+            if (block % 20 == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 36 + (block / 20) % 8, static_cast<juce::uint8> (100)), 0);
+            plugin.processBlock (buffer, midi);
+            ++blocks;
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
+        }
+    }
+
+    juce::AudioPluginInstance& plugin;
+    std::atomic<bool> stop { false };
+    std::atomic<long> blocks { 0 };
+    std::thread thread;
+};
+
+// The screen's pixels under a component, read back from the display.
+juce::Image grabScreen (juce::Rectangle<int> area)
+{
+    const auto file = juce::File::createTempFile (".png");
+    juce::ChildProcess grab;
+    if (! grab.start (juce::StringArray { "import", "-window", "root", "-crop", juce::String (area.getWidth()) + "x" + juce::String (area.getHeight()) + "+"
+                                          + juce::String (area.getX()) + "+" + juce::String (area.getY()), file.getFullPathName() }))
+        return {};
+    grab.waitForProcessToFinish (20000);
+    auto image = juce::ImageFileFormat::loadFrom (file);
+    file.deleteFile();
+    return image;
+}
+
+// Share of the pixels in the light panel colours: the panel's cream, not the
+// black of an unpainted window.
+double panelShare (const juce::Image& image)
+{
+    if (! image.isValid())
+        return 0.0;
+    long light = 0;
+    long all = 0;
+    for (int y = 0; y < image.getHeight(); y += 4)
+        for (int x = 0; x < image.getWidth(); x += 4)
+        {
+            const auto c = image.getPixelAt (x, y);
+            ++all;
+            if (c.getRed() > 190 && c.getGreen() > 180 && c.getBlue() > 160 && c.getRed() >= c.getBlue())
+                ++light;
+        }
+    return all > 0 ? static_cast<double> (light) / static_cast<double> (all) : 0.0;
+}
+} // namespace
+
+TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
+{
+    ASSERT_TRUE (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
+        << "this test needs an X display; scripts/test.sh starts a virtual one";
+
+    tolerateXErrors();
+
+    auto kit = loadKit (48000.0, 256);
+    ASSERT_NE (kit, nullptr);
+    auto& plugin = kit->instance();
+    ASSERT_TRUE (plugin.hasEditor());
+
+    {
+        AudioThread audio (plugin);
+        for (int round = 0; round < 5; ++round)
+        {
+            SCOPED_TRACE (testing::Message() << "round " << round + 1);
+            std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+            ASSERT_NE (editor, nullptr);
+            editor->setTopLeftPosition (0, 0);
+            editor->addToDesktop (0);
+            editor->setVisible (true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (600);
+
+            // The first window opens at the default width; later ones at the
+            // width the last one was left at, which the plug-in remembers.
+            EXPECT_EQ (editor->getWidth(), round == 0 ? 1320 : 1300);
+            EXPECT_NEAR (editor->getHeight(), editor->getWidth() / 1.778125, 1.0);
+            EXPECT_GT (panelShare (grabScreen (editor->getScreenBounds())), 0.5) << "the panel is painted in the window";
+
+            // The host asks for a size; the panel keeps its aspect within the limits.
+            editor->setSize (2276, 1280);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+            EXPECT_EQ (editor->getWidth(), 2276);
+            EXPECT_EQ (editor->getHeight(), 1280);
+            editor->setSize (1300, 731);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+            EXPECT_EQ (editor->getWidth(), 1300);
+            EXPECT_NEAR (editor->getHeight(), 731, 1);
+            EXPECT_GT (panelShare (grabScreen (editor->getScreenBounds())), 0.5) << "the panel is painted after a resize";
+
+            editor->setVisible (false);
+            editor->removeFromDesktop();
+        }
+        EXPECT_GT (audio.blocksRendered(), 100) << "the audio ran all along";
+    }
+
+    // The plug-in goes after its last editor, as a DAW removes it.
+    kit.reset();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+}
