@@ -37,6 +37,26 @@ void dropNonFiniteValues (juce::XmlElement& tree)
         if (child->hasAttribute ("value") && ! std::isfinite (child->getDoubleAttribute ("value")))
             child->removeAttribute ("value");
 }
+
+// The framework restores a parameter only when its value, rounded to the
+// parameter's steps, differs from the restored one. Continuous parameters and
+// choices hold nothing finer than that, but a switch keeps whatever a host
+// wrote: one left at 0.248 (which reads as off) would still show 0.248 after
+// a restore of "off". Stepped parameters are therefore set to exactly the
+// restored value, or to their default when the document has none.
+void settleSteppedParameters (juce::AudioProcessorValueTreeState& parameters)
+{
+    for (const auto& child : parameters.state)
+    {
+        auto* parameter = parameters.getParameter (child.getProperty ("id").toString());
+        if (parameter == nullptr || ! parameter->isDiscrete())
+            continue;
+        const auto& stored = child.getProperty ("value");
+        const float value = stored.isVoid() ? parameter->getDefaultValue() : parameter->convertTo0to1 (static_cast<float> (stored));
+        if (parameter->getValue() != value)
+            parameter->setValueNotifyingHost (value);
+    }
+}
 } // namespace
 
 void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
@@ -85,6 +105,7 @@ void KitProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     enterSoundChangeGuard();
     parameters.replaceState (tree);
+    settleSteppedParameters (parameters);
     kitState = std::move (*restored);
     discardPreview();
     soundSerial++;

@@ -1,11 +1,11 @@
 #pragma once
 
 // A plug-in state document exactly as the build of commit 0025935 saved it,
-// before a restore set every parameter to its saved value; only line breaks
-// between the elements were added. Projects saved by that build must keep
-// reading the same. Besides a few trigs it holds "Run" on, HARD SYNC on in
-// voice 2, VCF MODE HP in voice 3, LFO SYNC on in voice 4, VCO1 WAVE MTL in
-// voice 1, LFO DEST 7 in voice 6, VCO EG SHAPE LOG in voice 7, glue 35 and
+// before a restore set every switch to exactly its saved value; only line
+// breaks between the elements were added. Projects saved by that build must
+// keep reading the same. Besides a few trigs it holds "Run" on, HARD SYNC on
+// in voice 2, VCF MODE HP in voice 3, LFO SYNC on in voice 4, VCO1 WAVE MTL
+// in voice 1, LFO DEST 7 in voice 6, VCO EG SHAPE LOG in voice 7, glue 35 and
 // swing 0.2.
 inline constexpr const char* kStateSavedByEarlierBuild = R"state(<?xml version="1.0" encoding="UTF-8"?>
 <ZANTORIK_KIT_SESSION editorWidth="0"

@@ -272,3 +272,37 @@ TEST (PluginState, OutOfRangeParameterValuesAreClamped)
     EXPECT_TRUE (std::isfinite (target.peak (0)));
     EXPECT_LE (target.peak (0), 4.0f);
 }
+
+TEST (PluginState, AGlobalParameterReadsBackItsSavedValueOrItsDefaultWhateverTheHostSetBefore)
+{
+    struct Case
+    {
+        const char* id;
+        float hostValue;
+        bool inDocument;
+    };
+    const Case cases[] = {
+        { "run", 0.248f, true }, { "run", 0.752f, true }, { "run", 0.248f, false }, { "run", 1.0f, false },
+        { "glue", 0.9f, true }, { "glue", 0.9f, false }, { "drive", 0.6f, false }, { "output", 0.1f, false },
+        { "swing", 0.9f, false }, { "session", 0.6f, false },
+    };
+    ProcessorHarness source;
+    editSession (*source.processor);
+    const auto saved = saveState (*source.processor);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.id << ", host value " << c.hostValue << (c.inDocument ? "" : ", not in the document"));
+        auto document = documentOf (saved);
+        auto* tree = document->getChildByName ("ZANTORIKKIT");
+        if (! c.inDocument)
+            tree->removeChildElement (tree->getChildByAttribute ("id", c.id), true);
+
+        ProcessorHarness target;
+        auto* parameter = target.processor->parameterTree().getParameter (c.id);
+        parameter->setValueNotifyingHost (c.hostValue);
+        loadState (*target.processor, blockOf (*document));
+        const float expected = c.inDocument ? source.processor->parameterTree().getParameter (c.id)->getValue() : parameter->getDefaultValue();
+        EXPECT_EQ (parameter->getValue(), expected);
+    }
+}
