@@ -7,6 +7,14 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
+# The editor tests open the plug-in's window through the real VST3: they get
+# a virtual display of their own, gone when the tests end.
+display=:$((100 + RANDOM % 400))
+Xvfb "$display" -screen 0 2400x1400x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+
 passed=0
 failed=0
 run_ctest() {
@@ -33,9 +41,15 @@ phase "Tests"
 run_ctest build
 
 phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
-cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
+bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=ON -DKIT_BUILD_BENCHMARKS=OFF
+cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
+    kit-editor-tests kit-integration-tests
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The unit suites, and of the plug-in's integration tests the editor's: its
+# window opened and closed through the sanitized VST3, leaks checked at exit.
+run_ctest build-asan -LE kit-integration-tests -E kit-scenes-repeat
+run_ctest build-asan -R EditorThroughPlugin
+unset ASAN_OPTIONS UBSAN_OPTIONS
 
 phase "Thread hand-over tests under ThreadSanitizer"
 bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
