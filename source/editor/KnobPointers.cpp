@@ -25,6 +25,8 @@ void KitEditor::forEachPointer (const std::function<void (juce::Slider&, kit::la
 void KitEditor::paintOverChildren (juce::Graphics& g)
 {
     forEachPointer ([&] (juce::Slider& knob, kit::layout::PanelRect face) { drawKnobPointer (g, knob, face, palette::kPointer, 0.08f, 0.94f); });
+    drawValueReadout (g);
+    drawMenu (g);
 }
 
 void KitEditor::drawKnobPointer (juce::Graphics& g, juce::Slider& slider, kit::layout::PanelRect face, juce::Colour colour,

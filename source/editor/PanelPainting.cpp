@@ -108,6 +108,21 @@ KitEditor::PanelLook KitEditor::lookNow()
     }
 
     forEachPointer ([&] (juce::Slider& knob, kit::layout::PanelRect) { look.pointers.push_back (knob.valueToProportionOfLength (knob.getValue())); });
+
+    if (readoutSlider != nullptr)
+    {
+        const auto readout = valueReadoutFor (*readoutSlider);
+        if (readout.valid)
+        {
+            look.readoutText = readout.text;
+            look.readoutBox = readout.box;
+        }
+    }
+    look.menu = static_cast<int> (activeMenu);
+    look.menuSlot = menuSlot;
+    look.menuControl = menuControl;
+    if (activeMenu != Menu::none)
+        look.menuMouse = mouseOverEditor().value_or (juce::Point<int> (-1, -1));
     return look;
 }
 

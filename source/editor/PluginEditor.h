@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The plug-in's editor: one picture of the hardware panel scaled into a
@@ -75,22 +76,41 @@ public:
         std::array<bool, kit::kPatternCount> patternFlashStyle {};
         // Every knob pointer's place in its travel, in drawing order.
         std::vector<double> pointers;
+        // The value readout's text and box, empty when none shows.
+        juce::String readoutText;
+        juce::Rectangle<float> readoutBox;
+        // The open menu, and where the mouse is over it (options light
+        // up under the mouse).
+        int menu = 0;
+        int menuSlot = -1;
+        int menuControl = -1;
+        juce::Point<int> menuMouse;
 
         bool operator== (const PanelLook&) const = default;
     };
 
     enum class Menu
     {
-        none,
-        engineChoice,
-        length,
-        voicePreset,
-        kitPreset
+        none = 0,
+        length = 1,
+        engineChoice = 2,
+        voicePreset = 3,
+        kitPreset = 4
     };
 
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
     void resized() override;
+
+    // Panel input: every press, double-click and key is one undo step.
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+    bool keyPressed (const juce::KeyPress&) override;
 
     // Reference coordinates: the panel's units mapped onto the current size.
     float refScale() const;
@@ -108,6 +128,64 @@ public:
 
 private:
     kit::layout::PanelView view() const;
+
+    // Panel input (clicks, double-clicks, keys) and its hit tests, in
+    // integer editor pixels.
+    bool hits (kit::layout::PanelRect area, juce::Point<int> position) const;
+    void handlePanelMouseDown (juce::Point<int> position, int clicks, bool shift);
+    void handlePanelClick (juce::Point<int> position);
+    bool handleMainViewClick (juce::Point<int> position);
+    bool handleEngineClick (juce::Point<int> position);
+    void handlePanelDoubleClick (juce::Point<int> position);
+    bool stepCellAt (juce::Point<int> position, int& voice, int& step) const;
+    int lengthDisplayVoiceAt (juce::Point<int> position) const;
+    int patternButtonAt (juce::Point<int> position) const;
+    int engineControlAt (juce::Point<int> position) const;
+    void handleChainPatternClick (int pattern);
+    void handleChainPatternDoubleClick (int pattern);
+    void selectSlot (int voice);
+    void releaseEngineControl (int control);
+    void setPanelKnobsEnabled (bool enabled);
+    bool handleEditCommand (const juce::KeyPress& key);
+    bool handleBackspace (const juce::KeyPress& key);
+    int hoveredFreqControl() const;
+    void assignHoveredFreqFromMidi();
+    // The knobs follow the kit again after a command changed it.
+    void refreshKnobs();
+    // The mouse position over the editor, if it is over it.
+    std::optional<juce::Point<int>> mouseOverEditor() const;
+
+    // Menus: the length and choice menus, and the frames of the browsers.
+    void openMenu (Menu menu, int argument);
+    void openLengthMenu (int voice);
+    void openChoiceMenu (int control);
+    void openVoicePresetMenu (int voice);
+    void openKitPresetMenu();
+    kit::layout::PanelRect menuBounds() const;
+    void drawMenu (juce::Graphics&) const;
+    void drawMenuOption (juce::Graphics&, kit::layout::PanelRect rect, const juce::String& label, bool selected) const;
+    void drawMenuTitle (juce::Graphics&, kit::layout::PanelRect rect, const juce::String& title) const;
+    void drawMenuHeader (juce::Graphics&, kit::layout::PanelRect rect) const;
+    void handleMenuClick (juce::Point<int> position);
+    bool isBrowserOpen() const { return activeMenu == Menu::voicePreset || activeMenu == Menu::kitPreset; }
+
+    // Value readout.
+    struct ValueReadout
+    {
+        bool valid = false;
+        juce::Rectangle<float> box;
+        juce::String text;
+        juce::Rectangle<float> face;
+        bool below = false;
+    };
+    // The face, the text and whether it goes below, for a knob that has a readout.
+    bool readoutForKnob (const juce::Slider& slider, kit::layout::PanelRect& face, juce::String& text, bool& below) const;
+    ValueReadout valueReadoutFor (const juce::Slider& slider) const;
+    void drawValueReadout (juce::Graphics&) const;
+
+    // Saving, deferred by the timer until the SAVE lamp has shown.
+    void saveVoicePreset (int slot);
+    void saveKit();
 
     // Frame and layout.
     void layOutDeckKnobs();
@@ -183,6 +261,18 @@ private:
     int saveVoiceFlash = 0;
     int saveKitFlash = 0;
     int blinkPhase = 0;
+
+    int pendingSaveVoiceSlot = -1;
+    int saveVoiceCountdown = 0;
+    int saveKitCountdown = 0;
+
+    // Click memory: what the first press of a possible double-click hit.
+    int lastChainAppend = -1;
+    bool pressedOnStep = false;
+    bool pressedOnChainPattern = false;
+
+    std::unique_ptr<juce::FileChooser> kitChooser;
+    std::unique_ptr<juce::FileChooser> voiceChooser;
 
     int lastNoteOnCount = 0;
     juce::int64 lastStepPosition = SequencerState::kNoStep;

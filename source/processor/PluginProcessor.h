@@ -237,6 +237,9 @@ public:
     bool isStepListenOn() const { return stepListen; }
     bool isValueReadoutOn() const { return valueReadout; }
     int getEditorWidth() const { return editorWidth; }
+    // The panel's two settings, kept with the session.
+    void toggleStepListen();
+    void toggleValueReadout();
     // The editor's width is kept with the session so it opens at that size again.
     void setEditorWidth (int width) { editorWidth = width; }
     // Counts wholesale replacements of the sounds (a load, an undo, a restore).

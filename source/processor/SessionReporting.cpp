@@ -46,3 +46,15 @@ void KitProcessor::markSessionChanged()
         handles.session->endChangeGesture();
     }
 }
+
+void KitProcessor::toggleStepListen()
+{
+    stepListen = ! stepListen;
+    sessionChangePending = true;
+}
+
+void KitProcessor::toggleValueReadout()
+{
+    valueReadout = ! valueReadout;
+    sessionChangePending = true;
+}
