@@ -194,6 +194,8 @@ void KitEditor::closeMenu()
     activeMenu = Menu::none;
     menuControl = -1;
     menuSlot = -1;
+    setPanelKnobsEnabled (true);
+    setFocusedVoiceControlsEnabled (true);
     repaint();
 }
 
