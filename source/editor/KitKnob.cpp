@@ -27,10 +27,17 @@ KitKnob::KitKnob()
 
 void KitKnob::mouseEnter (const juce::MouseEvent& e)
 {
+    hovered = true;
     Slider::mouseEnter (e);
     // The arrow keys act on whichever knob the mouse last entered.
     if (isEnabled() && isShowing())
         grabKeyboardFocus();
+}
+
+void KitKnob::mouseExit (const juce::MouseEvent& e)
+{
+    hovered = false;
+    Slider::mouseExit (e);
 }
 
 void KitKnob::mouseDown (const juce::MouseEvent& e)

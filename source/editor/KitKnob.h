@@ -13,6 +13,7 @@ public:
     KitKnob();
 
     void mouseEnter (const juce::MouseEvent& e) override;
+    void mouseExit (const juce::MouseEvent& e) override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
@@ -22,7 +23,11 @@ public:
     // can treat the nudge like a short drag.
     std::function<void (bool)> onKeyDragState;
 
+    // The mouse rests on the knob.
+    bool isHovered() const { return hovered; }
+
 private:
+    bool hovered = false;
     bool fineDrag = false;
     juce::Point<float> fineDragStart;
     double fineDragStartProportion = 0.0;

@@ -212,6 +212,8 @@ void KitEditor::timerCallback()
         processor.endEditGesture();
     }
 
+    assignHoveredFreqFromMidi();
+
     {
         const juce::ScopedValueSetter<bool> updating (updatingEngineKnobs, true);
         updateEngineControls();
@@ -259,9 +261,24 @@ void KitEditor::timerCallback()
     countDown (saveVoiceFlash);
     countDown (saveKitFlash);
 
+    // The saves run six ticks after their click, once the lamp has shown.
+    const bool voiceSaveDue = saveVoiceCountdown == 1;
+    const bool kitSaveDue = saveKitCountdown == 1;
+    countDown (saveVoiceCountdown);
+    countDown (saveKitCountdown);
+
     blinkPhase = (blinkPhase + 1) % 30;
     // A frame costs little, but most ticks change nothing on the panel: only
     // a change is painted, so an idle window costs next to nothing.
     if (lookNow() != shownLook)
         repaint();
+
+    if (voiceSaveDue)
+    {
+        const int slot = pendingSaveVoiceSlot;
+        pendingSaveVoiceSlot = -1;
+        saveVoicePreset (slot);
+    }
+    if (kitSaveDue)
+        saveKit();
 }

@@ -104,12 +104,10 @@ public:
 
     // Panel input: every press, double-click and key is one undo step.
     void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     bool keyPressed (const juce::KeyPress&) override;
 
     // Reference coordinates: the panel's units mapped onto the current size.
@@ -152,8 +150,8 @@ private:
     void assignHoveredFreqFromMidi();
     // The knobs follow the kit again after a command changed it.
     void refreshKnobs();
-    // The mouse position over the editor, if it is over it.
-    std::optional<juce::Point<int>> mouseOverEditor() const;
+    // Where the mouse is over the panel itself (not over a knob), if it is.
+    std::optional<juce::Point<int>> mouseOverEditor() const { return mousePosition; }
 
     // Menus: the length and choice menus, and the frames of the browsers.
     void openMenu (Menu menu, int argument);
@@ -273,6 +271,8 @@ private:
 
     std::unique_ptr<juce::FileChooser> kitChooser;
     std::unique_ptr<juce::FileChooser> voiceChooser;
+
+    std::optional<juce::Point<int>> mousePosition;
 
     int lastNoteOnCount = 0;
     juce::int64 lastStepPosition = SequencerState::kNoStep;
