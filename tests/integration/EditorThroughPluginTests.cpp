@@ -132,3 +132,79 @@ TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
     kit.reset();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
 }
+
+namespace
+{
+// What a DAW records from the plug-in: the begin and end of every change
+// gesture, by parameter index, and the changes between.
+struct GestureRecorder final : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { changes.push_back (index); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { begins.push_back (index); }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { ends.push_back (index); }
+
+    std::vector<int> begins, ends, changes;
+};
+
+// Moves the real pointer of the display and presses its button, as a user would.
+bool pointer (const juce::StringArray& actions)
+{
+    juce::ChildProcess xdotool;
+    juce::StringArray command { "xdotool" };
+    command.addArray (actions);
+    return xdotool.start (command) && xdotool.waitForProcessToFinish (10000) && xdotool.getExitCode() == 0;
+}
+} // namespace
+
+TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
+{
+    ASSERT_TRUE (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
+        << "this test needs an X display; scripts/test.sh starts a virtual one";
+    tolerateXErrors();
+
+    auto kit = loadKit (48000.0, 256);
+    ASSERT_NE (kit, nullptr);
+    auto& plugin = kit->instance();
+    int cutoff = -1;
+    for (auto* parameter : plugin.getParameters())
+        if (parameter->getName (64) == "TM 01 VCF CUTOFF")
+            cutoff = parameter->getParameterIndex();
+    ASSERT_GE (cutoff, 0);
+    const float before = plugin.getParameters()[cutoff]->getValue();
+
+    GestureRecorder daw;
+    plugin.addListener (&daw);
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->setTopLeftPosition (0, 0);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (600);
+
+        // The cutoff knob's centre, from the panel's layout, at the window's scale.
+        const float scale = static_cast<float> (editor->getWidth()) / 2276.0f;
+        const auto origin = editor->getScreenPosition();
+        const int x = origin.x + juce::roundToInt ((1156.0f + 63.0f) * scale);
+        const int y = origin.y + juce::roundToInt ((282.0f + 67.0f) * scale);
+        ASSERT_TRUE (pointer ({ "mousemove", juce::String (x), juce::String (y), "mousedown", "1" }));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+        for (int step = 1; step <= 6; ++step)
+        {
+            ASSERT_TRUE (pointer ({ "mousemove", juce::String (x), juce::String (y - 10 * step) }));
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
+        }
+        ASSERT_TRUE (pointer ({ "mouseup", "1" }));
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+
+        editor->setVisible (false);
+        editor->removeFromDesktop();
+    }
+    plugin.removeListener (&daw);
+
+    EXPECT_EQ (std::count (daw.begins.begin(), daw.begins.end(), cutoff), 1);
+    EXPECT_EQ (std::count (daw.ends.begin(), daw.ends.end(), cutoff), 1);
+    EXPECT_GT (std::count (daw.changes.begin(), daw.changes.end(), cutoff), 0);
+    EXPECT_GT (plugin.getParameters()[cutoff]->getValue(), before) << "an upward drag raises the cutoff";
+}
