@@ -41,18 +41,35 @@ phase "Tests"
 run_ctest build
 
 phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=ON -DKIT_BUILD_BENCHMARKS=OFF
+# The sanitized builds take the panel art the plain build drew.
+art=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art")
+bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF "${art[@]}"
 cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
-    kit-editor-tests kit-integration-tests
+    kit-editor-tests ZantorikKit_VST3
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The unit suites, and of the plug-in's integration tests the editor's: its
-# window opened and closed through the sanitized VST3, leaks checked at exit.
-run_ctest build-asan -LE kit-integration-tests -E kit-scenes-repeat
-run_ctest build-asan -R EditorThroughPlugin
+run_ctest build-asan
+
+# The editor's window opened, resized and closed through the sanitized VST3,
+# leaks checked when the host exits: the plain build's host loads the
+# sanitized bundle, with the sanitizers' runtimes loaded ahead of it.
+phase "The editor through the sanitized VST3"
+log=$(mktemp)
+status=0
+env HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
+    XDG_DATA_HOME="$PWD/build/test-home/.local/share" XDG_CONFIG_HOME="$PWD/build/test-home/.config" \
+    KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/Release/VST3/ZANTORIK-KIT.vst3" \
+    LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libubsan.so)" \
+    build/tests/integration/kit-integration-tests --gtest_filter='EditorThroughPlugin.*' 2>&1 | tee "$log" || status=$?
+ok=$(grep -c '^\[       OK \]' "$log" || true)
+bad=$(grep -cE '^\[  FAILED  \] .*\([0-9]+ ms\)' "$log" || true)
+[[ $status -ne 0 && $bad -eq 0 ]] && bad=1
+passed=$((passed + ok))
+failed=$((failed + bad))
+rm -f "$log"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 phase "Thread hand-over tests under ThreadSanitizer"
-bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
+bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF "${art[@]}"
 cmake --build build-tsan --target kit-threading-tests
 # Only the threading suite is built there.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -L kit-threading-tests

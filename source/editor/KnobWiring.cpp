@@ -86,6 +86,8 @@ void KitEditor::wireKnobs()
             processor.beginEngineGesture (voice, i);
         };
         knob.onDragEnd = [this, i] { processor.endEngineGesture (engineGestureSlots[static_cast<size_t> (i)], i); };
+        // A double click releases the selected step's lock of this control.
+        knob.doubleClickAction = [this, i] { releaseEngineControl (i); };
         if (std::string_view (row.id) == "lfo_rate")
             knob.syncedTaper = [this] { return selectedLfoIsSynced(); };
     }

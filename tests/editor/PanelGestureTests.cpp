@@ -381,3 +381,32 @@ TEST (PanelGestures, AMidiNoteTunesTheHoveredOscillator)
         EXPECT_NEAR (p.kit().getEngineControlValue (0, vco1), hertz, 0.01) << note;
     }
 }
+
+TEST (PanelGestures, DoubleClickingAnEngineKnobReleasesOnlyTheSelectedStepsLock)
+{
+    EditorHarness h;
+    Hand hand (h);
+    auto& p = h.processor();
+    auto& knob = hand.knobAt (layout::kEnginePosition[static_cast<size_t> (kCutoff)]);
+    const auto doubleClickKnob = [&] {
+        const auto centre = knob.getLocalBounds().getCentre().toFloat();
+        knob.mouseDoubleClick (hand.event (knob, centre, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), 2));
+    };
+
+    // No selected step: nothing changes.
+    const auto before = p.kit().serialize();
+    doubleClickKnob();
+    EXPECT_EQ (p.kit().serialize(), before);
+
+    // A selected, locked step of the selected voice: the lock goes and the
+    // knob shows the voice's own value again.
+    p.cellClicked (0, 3);
+    p.selectEditTool (kit::EditMode::Lock);
+    p.cellClicked (0, 3);
+    p.setEngineControl (0, kCutoff, 5000.0);
+    h.editor->timerCallback();
+    ASSERT_TRUE (p.kit().isEngineControlLocked (0, 0, 3, kCutoff));
+    doubleClickKnob();
+    EXPECT_FALSE (p.kit().isEngineControlLocked (0, 0, 3, kCutoff));
+    EXPECT_NEAR (knob.getValue(), p.kit().getEnginePatch (0).vcfCutoff, 1e-3);
+}
