@@ -45,6 +45,8 @@ else()
         juce::juce_graphics
         PkgConfig::KIT_SYSTEM_CODECS
         juce::juce_recommended_config_flags)
+    # The editor's palette is shared with the picture.
+    target_include_directories(kit-panel-art PRIVATE ${PROJECT_SOURCE_DIR}/source/editor)
     set_source_files_properties(${KIT_PANEL_ART_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra")
 
     set(KIT_PANEL_ART_DIR ${CMAKE_BINARY_DIR}/panel-art)

@@ -79,16 +79,23 @@ double panelShare (const juce::Image& image)
         }
     return all > 0 ? static_cast<double> (light) / static_cast<double> (all) : 0.0;
 }
+
+// A fresh plug-in for a test that opens its window on the display.
+std::unique_ptr<kithost::HostedKit> loadKitWithDisplay()
+{
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+    {
+        ADD_FAILURE() << "this test needs an X display; scripts/test.sh starts a virtual one";
+        return nullptr;
+    }
+    tolerateXErrors();
+    return loadKit (48000.0, 256);
+}
 } // namespace
 
 TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
 {
-    ASSERT_TRUE (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
-        << "this test needs an X display; scripts/test.sh starts a virtual one";
-
-    tolerateXErrors();
-
-    auto kit = loadKit (48000.0, 256);
+    auto kit = loadKitWithDisplay();
     ASSERT_NE (kit, nullptr);
     auto& plugin = kit->instance();
     ASSERT_TRUE (plugin.hasEditor());
@@ -159,11 +166,7 @@ bool pointer (const juce::StringArray& actions)
 
 TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
 {
-    ASSERT_TRUE (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty())
-        << "this test needs an X display; scripts/test.sh starts a virtual one";
-    tolerateXErrors();
-
-    auto kit = loadKit (48000.0, 256);
+    auto kit = loadKitWithDisplay();
     ASSERT_NE (kit, nullptr);
     auto& plugin = kit->instance();
     int cutoff = -1;

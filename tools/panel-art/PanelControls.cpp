@@ -109,20 +109,39 @@ void drawKnob (juce::Graphics& g, const Fonts& fonts, const KnobPlacement& knob)
              { centre.x - 60.0f, labelTop, 120.0f, 15.0f }, juce::Justification::centredTop);
 }
 
-void drawButtonCap (juce::Graphics& g, juce::Rectangle<float> cap)
+namespace
+{
+// How a raised cap is shaded: a dark body with its shadow, a face inset on
+// it, a light top edge and a black outline.
+struct CapStyle
+{
+    float corner, faceCorner, shadowAlpha, shadowRadius;
+    juce::Point<float> faceInset;
+    float faceTrim, highlightInset, highlightAlpha, outlineAlpha;
+    juce::Colour bodyTop, bodyBottom, faceTop, faceBottom;
+};
+
+void drawRaisedCap (juce::Graphics& g, juce::Rectangle<float> cap, const CapStyle& style)
 {
     juce::Path body;
-    body.addRoundedRectangle (cap, 3.5f);
-    castShadow (g, body, 0.45f, 6, { 0, 3 });
-    fillVertical (g, body, juce::Colour (0xff3d3834), juce::Colour (0xff110f0e));
+    body.addRoundedRectangle (cap, style.corner);
+    castShadow (g, body, style.shadowAlpha, static_cast<int> (style.shadowRadius), { 0, 3 });
+    fillVertical (g, body, style.bodyTop, style.bodyBottom);
 
     juce::Path top;
-    top.addRoundedRectangle (cap.reduced (2.4f, 2.0f).withTrimmedBottom (1.6f), 2.6f);
-    fillVertical (g, top, juce::Colour (0xff332f2b), palette::buttonBody);
-    g.setColour (juce::Colours::white.withAlpha (0.14f));
-    g.drawLine (cap.getX() + 3.0f, cap.getY() + 1.0f, cap.getRight() - 3.0f, cap.getY() + 1.0f, 1.0f);
-    g.setColour (juce::Colours::black.withAlpha (0.75f));
+    top.addRoundedRectangle (cap.reduced (style.faceInset.x, style.faceInset.y).withTrimmedBottom (style.faceTrim), style.faceCorner);
+    fillVertical (g, top, style.faceTop, style.faceBottom);
+    g.setColour (juce::Colours::white.withAlpha (style.highlightAlpha));
+    g.drawLine (cap.getX() + style.highlightInset, cap.getY() + 1.0f, cap.getRight() - style.highlightInset, cap.getY() + 1.0f, 1.0f);
+    g.setColour (juce::Colours::black.withAlpha (style.outlineAlpha));
     g.strokePath (body, juce::PathStrokeType (0.8f));
+}
+} // namespace
+
+void drawButtonCap (juce::Graphics& g, juce::Rectangle<float> cap)
+{
+    drawRaisedCap (g, cap, { 3.5f, 2.6f, 0.45f, 6.0f, { 2.4f, 2.0f }, 1.6f, 3.0f, 0.14f, 0.75f,
+                             juce::Colour (0xff3d3834), juce::Colour (0xff110f0e), juce::Colour (0xff332f2b), palette::buttonBody });
 }
 
 void drawLens (juce::Graphics& g, juce::Point<float> centre, bool blue)
@@ -187,18 +206,8 @@ void drawSwitchSlot (juce::Graphics& g, juce::Rectangle<float> body)
 void drawStepKey (juce::Graphics& g, juce::Rectangle<float> hit, juce::Point<float> lens)
 {
     const auto key = hit.reduced (3.5f, 3.0f);
-    juce::Path body;
-    body.addRoundedRectangle (key, 4.0f);
-    castShadow (g, body, 0.5f, 7, { 0, 3 });
-    fillVertical (g, body, juce::Colour (0xff2f2a27), juce::Colour (0xff0b0a09));
-
-    juce::Path top;
-    top.addRoundedRectangle (key.reduced (2.6f, 2.2f).withTrimmedBottom (2.0f), 3.0f);
-    fillVertical (g, top, juce::Colour (0xff272320), palette::cellBody);
-    g.setColour (juce::Colours::white.withAlpha (0.12f));
-    g.drawLine (key.getX() + 4.0f, key.getY() + 1.0f, key.getRight() - 4.0f, key.getY() + 1.0f, 1.0f);
-    g.setColour (juce::Colours::black.withAlpha (0.8f));
-    g.strokePath (body, juce::PathStrokeType (0.8f));
+    drawRaisedCap (g, key, { 4.0f, 3.0f, 0.5f, 7.0f, { 2.6f, 2.2f }, 2.0f, 4.0f, 0.12f, 0.8f,
+                             juce::Colour (0xff2f2a27), juce::Colour (0xff0b0a09), juce::Colour (0xff272320), palette::cellBody });
 
     const juce::Path lensPath = ellipseAround (lens, 5.6f);
     g.setColour (juce::Colours::black);

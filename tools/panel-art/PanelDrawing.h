@@ -2,6 +2,7 @@
 
 #include "PanelArt.h"
 #include "PanelLayout.h"
+#include "PanelPalette.h"
 
 // The drawing kit the panel picture is made with: the palette, the lettering
 // and the parts (knobs, caps, lenses, glass, slots, frames) that the sections
@@ -9,18 +10,20 @@
 namespace art
 {
 
+// The editor's palette, so the picture and what the editor paints over it
+// agree; plus the art's own accent.
 namespace palette
 {
-inline const juce::Colour panelHigh { 0xffefeade };
-inline const juce::Colour panelBase { 0xffe6e0d3 };
-inline const juce::Colour panelLow { 0xffd8d2c4 };
-inline const juce::Colour panelEdge { 0xff9d978a };
-inline const juce::Colour engraved { 0xff35312c };
-inline const juce::Colour cellBody { 0xff1a1715 };
-inline const juce::Colour lensOff { 0xff0f0c0b };
-inline const juce::Colour displayBack { 0xff03090d };
-inline const juce::Colour displayEdge { 0xff17242c };
-inline const juce::Colour buttonBody { 0xff26221f };
+inline const juce::Colour& panelHigh = ::palette::kPanelHigh;
+inline const juce::Colour& panelBase = ::palette::kPanelBase;
+inline const juce::Colour& panelLow = ::palette::kPanelLow;
+inline const juce::Colour& panelEdge = ::palette::kPanelEdge;
+inline const juce::Colour& engraved = ::palette::kEngraved;
+inline const juce::Colour& cellBody = ::palette::kCellBody;
+inline const juce::Colour& lensOff = ::palette::kLensOff;
+inline const juce::Colour& displayBack = ::palette::kDisplayBack;
+inline const juce::Colour& displayEdge = ::palette::kDisplayEdge;
+inline const juce::Colour& buttonBody = ::palette::kButtonBody;
 inline const juce::Colour accentRed { 0xffc8372a };
 } // namespace palette
 
