@@ -66,8 +66,7 @@ juce::File xdgConfigFolder()
 // What macOS keeps under Application Support lives in the XDG data folder.
 juce::File applicationSupportFolder()
 {
-    const auto fromEnvironment = folderFromEnvironment ("XDG_DATA_HOME");
-    return fromEnvironment != juce::File() ? fromEnvironment : homeFolder().getChildFile (".local/share");
+    return xdgDataFolder();
 }
 
 // A Linux VST3 bundle holds its library in "Contents/<architecture>-linux".
@@ -88,6 +87,14 @@ std::vector<juce::File> pluginFolders()
 #endif
 
 } // namespace
+
+#if ! (JUCE_MAC || defined(__APPLE__))
+juce::File xdgDataFolder()
+{
+    const auto fromEnvironment = folderFromEnvironment ("XDG_DATA_HOME");
+    return fromEnvironment != juce::File() ? fromEnvironment : homeFolder().getChildFile (".local/share");
+}
+#endif
 
 juce::File userDocumentsFolder()
 {

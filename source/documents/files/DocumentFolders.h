@@ -16,6 +16,11 @@ namespace kit::library
 {
 
 juce::File userDocumentsFolder();
+#if ! (JUCE_MAC || defined(__APPLE__))
+// The XDG data folder: $XDG_DATA_HOME when it holds an absolute path, else
+// ~/.local/share. It holds the sibling's presets and the user's Trash.
+juce::File xdgDataFolder();
+#endif
 // Documents, "ZANTORIK-KIT".
 juce::File productDocumentsFolder();
 // Documents, "ZANTORIK-KIT", "Presets": the voice library.
