@@ -41,9 +41,12 @@ phase "Tests"
 run_ctest build
 
 phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# The sanitized builds take the panel art the plain build drew.
-art=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art")
-bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF "${art[@]}"
+# The sanitized builds take the panel art the plain build drew, and are
+# optimised lightly: they compile in half the time, and the sanitizers see
+# everything just as well.
+sanitized=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art" -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
+bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined "${sanitized[@]}"
 cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
     kit-editor-tests ZantorikKit_VST3
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -57,7 +60,7 @@ log=$(mktemp)
 status=0
 env HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
     XDG_DATA_HOME="$PWD/build/test-home/.local/share" XDG_CONFIG_HOME="$PWD/build/test-home/.config" \
-    KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/Release/VST3/ZANTORIK-KIT.vst3" \
+    KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/VST3/ZANTORIK-KIT.vst3" \
     LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libubsan.so)" \
     build/tests/integration/kit-integration-tests --gtest_filter='EditorThroughPlugin.*' 2>&1 | tee "$log" || status=$?
 ok=$(grep -c '^\[       OK \]' "$log" || true)
@@ -69,7 +72,7 @@ rm -f "$log"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 phase "Thread hand-over tests under ThreadSanitizer"
-bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF "${art[@]}"
+bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread "${sanitized[@]}"
 cmake --build build-tsan --target kit-threading-tests
 # Only the threading suite is built there.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -L kit-threading-tests

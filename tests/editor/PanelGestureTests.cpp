@@ -410,3 +410,8 @@ TEST (PanelGestures, DoubleClickingAnEngineKnobReleasesOnlyTheSelectedStepsLock)
     EXPECT_FALSE (p.kit().isEngineControlLocked (0, 0, 3, kCutoff));
     EXPECT_NEAR (knob.getValue(), p.kit().getEnginePatch (0).vcfCutoff, 1e-3);
 }
+
+// The editor reaches the kit only through the processor: what the processor
+// hands out to read is const, so every change has to go through a command.
+static_assert (std::is_const_v<std::remove_reference_t<decltype (std::declval<KitProcessor&>().kit())>>);
+static_assert (std::is_const_v<std::remove_reference_t<decltype (std::declval<KitProcessor&>().live())>>);
