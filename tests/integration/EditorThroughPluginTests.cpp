@@ -80,6 +80,19 @@ double panelShare (const juce::Image& image)
     return all > 0 ? static_cast<double> (light) / static_cast<double> (all) : 0.0;
 }
 
+// The tests that put a window on the display take turns with each other,
+// even when ctest runs them side by side: a window opened on top of another
+// test's would take that test's pointer and hide its pixels.
+class DisplayTurn
+{
+public:
+    DisplayTurn() { lock.enter(); }
+    ~DisplayTurn() { lock.exit(); }
+
+private:
+    juce::InterProcessLock lock { "zantorik-kit-display-tests" };
+};
+
 // A fresh plug-in for a test that opens its window on the display.
 std::unique_ptr<kithost::HostedKit> loadKitWithDisplay()
 {
@@ -95,6 +108,7 @@ std::unique_ptr<kithost::HostedKit> loadKitWithDisplay()
 
 TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
 {
+    const DisplayTurn turn;
     auto kit = loadKitWithDisplay();
     ASSERT_NE (kit, nullptr);
     auto& plugin = kit->instance();
@@ -166,6 +180,7 @@ bool pointer (const juce::StringArray& actions)
 
 TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
 {
+    const DisplayTurn turn;
     auto kit = loadKitWithDisplay();
     ASSERT_NE (kit, nullptr);
     auto& plugin = kit->instance();
