@@ -9,11 +9,6 @@ namespace
 {
 namespace layout = kit::layout;
 
-bool isToggleWithSwitch (std::string_view id)
-{
-    return id == "hard_sync" || id == "noise_vcf_bypass" || id == "click_vcf_bypass" || id == "lfo_sync" || id == "lfo_retrig";
-}
-
 bool isToggleOrChoice (const kit::controls::EngineControl& row)
 {
     return row.kind == kit::controls::kToggle || row.kind == kit::controls::kChoice;
@@ -288,7 +283,7 @@ bool KitEditor::handleEngineClick (juce::Point<int> position)
                 if (! hits (layout::kEngineButton[index][static_cast<size_t> (j)], position))
                     continue;
                 hit = true;
-                if (isToggleWithSwitch (row.id))
+                if (layout::hasSlideSwitch (i))
                     value = processor.kit().getEngineControlValue (processor.getSelectedSlot(), i) >= 0.5 ? 0.0 : 1.0;
                 else if (row.choices != nullptr && j < row.choiceCount)
                     value = static_cast<double> (j);

@@ -13,11 +13,6 @@
 
 namespace
 {
-bool isSlideSwitchControl (std::string_view id)
-{
-    return id == "hard_sync" || id == "noise_vcf_bypass" || id == "click_vcf_bypass" || id == "lfo_sync" || id == "lfo_retrig";
-}
-
 juce::String upper (const std::string& text)
 {
     return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())).toUpperCase();
@@ -338,7 +333,7 @@ void KitEditor::drawEngineState (juce::Graphics& g, const std::array<int, kit::c
         const int buttons = layout::kEngineButtonCount[index];
         if (buttons > 0)
         {
-            if (isSlideSwitchControl (row.id))
+            if (layout::hasSlideSwitch (i))
             {
                 drawArtSwitch (g, layout::kEngineButtonBody[index][0], value != 0);
                 drawArtLens (g, layout::kEngineButtonLens[index][0], radius, palette::kLedRed, value != 0 ? 1.0f : 0.0f, false);

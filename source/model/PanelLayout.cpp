@@ -1,5 +1,7 @@
 #include "PanelLayout.h"
 
+#include <string_view>
+
 namespace kit::layout
 {
 
@@ -22,6 +24,14 @@ constexpr PanelPoint pointerNudge (int control)
 }
 
 } // namespace
+
+bool hasSlideSwitch (int control)
+{
+    if (static_cast<unsigned> (control) >= static_cast<unsigned> (kEngineCount))
+        return false;
+    const std::string_view id = controls::kEngineControls[control].id;
+    return id == "hard_sync" || id == "noise_vcf_bypass" || id == "click_vcf_bypass" || id == "lfo_sync" || id == "lfo_retrig";
+}
 
 bool hasLargePointer (int control)
 {

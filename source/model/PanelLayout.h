@@ -304,6 +304,10 @@ inline constexpr PanelRect kPanPointerFace { 277, 1183, 40, 40 };
 inline constexpr PanelRect kVolumeReadoutFace { 202.5f, 1185, 40, 40 };
 inline constexpr PanelRect kPanReadoutFace { 277, 1185, 40, 40 };
 
+// The engine toggles shown as two-position slide switches (the others with
+// buttons light one lamp per choice).
+bool hasSlideSwitch (int control);
+
 // The large engine knobs turn their pointer on a 92-unit face centred on
 // their face; the others on their face nudged onto the cap of the picture.
 inline constexpr float kLargePointerFace = 92.0f;

@@ -15,11 +15,6 @@ using kit::controls::kEngineControls;
 
 std::size_t at (int i) { return static_cast<std::size_t> (i); }
 
-bool isSlideSwitch (int i)
-{
-    return kEngineControls[i].kind == kit::controls::kToggle && kEngineButtonCount[at (i)] == 1;
-}
-
 // Everything a control puts on the panel: its knob or display bounds, its
 // buttons' hit areas and the bezels around their lamps.
 juce::Rectangle<float> controlExtent (int i)
@@ -171,7 +166,7 @@ void drawEngineSections (juce::Graphics& g, const Fonts& fonts)
         const auto& control = kEngineControls[i];
         if (! kEnginePositionFace[at (i)].isEmpty())
             drawKnob (g, fonts, { enginePointerFace (i), kEnginePosition[at (i)], control.label });
-        else if (isSlideSwitch (i))
+        else if (kit::layout::hasSlideSwitch (i))
             drawSlideSwitch (g, fonts, i);
         else if (kEngineButtonCount[at (i)] > 0)
             drawChoiceButtons (g, fonts, i);
