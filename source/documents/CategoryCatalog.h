@@ -2,6 +2,7 @@
 
 #include "PresetLibrary.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,15 @@ public:
 // Manual row, curated table, stored row, file name, in that order of
 // precedence; uncategorized when none of them decides.
 ResolvedCategory resolveCategory (const CategoryCatalog& catalog, const CatalogKey& key);
+
+// After a voice was saved into the voice library as this file: remembers the
+// category the file's name gives, else the one the saved voice was known by
+// (taken before the save); forgets an earlier remembered category when
+// neither gives one. True when the catalog changed.
+bool rememberSavedVoiceCategory (CategoryCatalog& catalog, std::string_view fileName, std::optional<Category> known);
+
+// A deleted voice file takes its manual and remembered categories with it.
+// True when it had any.
+bool forgetVoiceFile (CategoryCatalog& catalog, const CatalogKey& key);
 
 } // namespace kit::library

@@ -36,14 +36,15 @@ void KitEditor::openMenu (Menu menu, int argument)
     activeMenu = menu;
     menuControl = menu == Menu::engineChoice ? argument : -1;
     menuSlot = menu == Menu::length || menu == Menu::voicePreset ? argument : -1;
-    if (isBrowserOpen())
-    {
-        // The browser lists the sounds as they are now; the timer closes it
-        // when they are replaced underneath it.
-        menuSoundSerial = processor.getSoundSerial();
-        if (isShowing())
-            grabKeyboardFocus();
-    }
+    browserScrollDragging = false;
+    // The browser lists the sounds as they are now; the timer closes it
+    // when they are replaced underneath it.
+    if (menu == Menu::voicePreset)
+        buildVoiceBrowser (argument);
+    else if (menu == Menu::kitPreset)
+        buildKitBrowser();
+    if (isBrowserOpen() && isShowing())
+        grabKeyboardFocus();
     setPanelKnobsEnabled (false);
     repaint();
 }
@@ -89,7 +90,10 @@ void KitEditor::handleMenuClick (juce::Point<int> position)
     if (isBrowserOpen())
     {
         if (inside)
+        {
+            handleBrowserClick (position);
             return;
+        }
         // Voices can be heard while browsing.
         for (int v = 0; v < kit::kVoiceCount; ++v)
             if (hits (layout::kSlotHitButton[static_cast<size_t> (v)], position))
@@ -168,9 +172,11 @@ void KitEditor::drawMenu (juce::Graphics& g) const
     g.setColour (palette::kMenuBezel.withAlpha (0.82f));
     g.drawRoundedRectangle (outlineOf (frame), corner, 1.0f);
 
-    // The browsers' content is drawn by the browser itself.
     if (isBrowserOpen())
+    {
+        drawBrowser (g);
         return;
+    }
 
     const auto& kit = processor.kit();
     if (activeMenu == Menu::engineChoice)

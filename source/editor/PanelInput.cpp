@@ -62,7 +62,12 @@ void KitEditor::handlePanelMouseDown (juce::Point<int> position, int clicks, boo
 {
     if (isBrowserOpen())
     {
+        // A press on the scroll thumb only starts dragging it.
+        if (clicks <= 1 && beginBrowserScrollDrag (position))
+            return;
+        browserDoubleClick = clicks >= 2;
         handlePanelClick (position);
+        browserDoubleClick = false;
         return;
     }
 
@@ -317,7 +322,12 @@ bool KitEditor::handleEngineClick (juce::Point<int> position)
 void KitEditor::handlePanelDoubleClick (juce::Point<int> position)
 {
     if (isBrowserOpen())
+    {
+        // A double-click on the row under preview takes it.
+        if (markedRow >= 0 && browserRowAt (position) == markedRow)
+            commitBrowser();
         return;
+    }
 
     if (const int v = lengthDisplayVoiceAt (position); v >= 0)
     {
@@ -482,6 +492,8 @@ bool KitEditor::keyPressed (const juce::KeyPress& key)
 {
     if (key.getKeyCode() == juce::KeyPress::tabKey)
         return false;
+    if (isBrowserOpen() && handleBrowserKey (key))
+        return true;
 
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
     {

@@ -18,6 +18,9 @@ KitEditor::KitEditor (KitProcessor& p)
     : AudioProcessorEditor (p),
       processor (p)
 {
+    reportKitProblem = [] (const juce::String& message, const juce::File& file) {
+        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "ZANTORIK-KIT", message + ":\n" + file.getFullPathName());
+    };
     engineGestureSlots.fill (-1);
     performanceGestureSlots.fill (-1);
     wireKnobs();
@@ -194,6 +197,7 @@ void KitEditor::closeMenu()
     activeMenu = Menu::none;
     menuControl = -1;
     menuSlot = -1;
+    clearBrowser();
     setPanelKnobsEnabled (true);
     setFocusedVoiceControlsEnabled (true);
     repaint();

@@ -30,6 +30,8 @@ inline constexpr float kBrowserHeight = 820.0f;
 inline constexpr float kBrowserMaxX = 1548.0f;
 inline constexpr float kBrowserMaxY = 452.0f;
 inline constexpr PanelRect kKitBrowserBounds { 1548.0f, 301.0f, kBrowserWidth, kBrowserHeight };
+// The kit browser hangs from the kit display's glass.
+inline constexpr PanelRect kKitPresetAnchor { 1868.5f, 1141.0f, 271.0f, 69.0f };
 
 // A voice outside 0..7 anchors at the nearest of the first and last voice,
 // so a stray index still places a menu on the panel.

@@ -1,0 +1,146 @@
+// The file choosers: loading a voice or a kit from anywhere, and saving
+// them (from the browser's SAVE AS and the panel's two SAVE buttons). They
+// run asynchronously; a cancelled chooser does nothing, and a file that
+// cannot be read or written is reported with its path.
+
+#include "PluginEditor.h"
+
+#include "DocumentFolders.h"
+#include "LibraryFiles.h"
+#include "PresetDocumentText.h"
+
+namespace
+{
+// A file name made from a name the user gave, never a path.
+juce::String fileNameFrom (const juce::String& name, const char* fallback)
+{
+    const auto legal = juce::File::createLegalFileName (name.trim());
+    return legal.isEmpty() ? juce::String (fallback) : legal;
+}
+
+juce::File withExtension (const juce::File& file, std::string_view extension)
+{
+    const juce::String wanted (extension.data(), extension.size());
+    return file.hasFileExtension (wanted) ? file : file.withFileExtension (wanted);
+}
+
+juce::File firstFolderOf (std::initializer_list<juce::File> candidates)
+{
+    for (const auto& folder : candidates)
+        if (folder.isDirectory())
+            return folder;
+    return kit::library::userDocumentsFolder();
+}
+
+constexpr int kOpenFlags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+constexpr int kSaveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                           | juce::FileBrowserComponent::warnAboutOverwriting;
+
+// Runs a chooser's result on the editor that opened it, if it still exists;
+// a cancelled chooser gives no file and does nothing.
+template <typename Action>
+auto onChosenFile (KitEditor& editor, Action action)
+{
+    return [safe = juce::Component::SafePointer<KitEditor> (&editor), action] (const juce::FileChooser& chooser) {
+        const auto chosen = chooser.getResult();
+        if (safe != nullptr && chosen != juce::File())
+            action (*safe, chosen);
+    };
+}
+} // namespace
+
+void KitEditor::loadVoicePreset (int slot)
+{
+    if (! kit::isVoiceIndex (slot))
+        return;
+    const auto start = firstFolderOf ({ kit::library::factoryVoiceDirectory(), kit::library::zt16LibraryDirectory() });
+    voiceChooser = std::make_unique<juce::FileChooser> ("Load Instrument", start, kit::kVoiceLoadWildcard);
+    voiceChooser->launchAsync (kOpenFlags, onChosenFile (*this, [slot] (KitEditor& editor, const juce::File& file) {
+                                   editor.voicePresetChosenForLoading (slot, file);
+                               }));
+}
+
+void KitEditor::loadKit()
+{
+    const auto start = firstFolderOf ({ kit::library::defaultKitDirectory() });
+    kitChooser = std::make_unique<juce::FileChooser> ("Load Kit", start, kit::kKitFileWildcard);
+    kitChooser->launchAsync (kOpenFlags, onChosenFile (*this, [] (KitEditor& editor, const juce::File& file) { editor.kitChosenForLoading (file); }));
+}
+
+void KitEditor::saveVoicePreset (int slot)
+{
+    if (! kit::isVoiceIndex (slot))
+        return;
+    auto folder = kit::library::factoryVoiceDirectory();
+    folder.createDirectory();
+    const auto label = juce::String::fromUTF8 (processor.kit().getPresetLabel (slot).c_str());
+    const auto start = folder.getChildFile (fileNameFrom (label, "Voice") + juce::String (kit::kVoiceFileExtension.data()));
+
+    voiceChooser = std::make_unique<juce::FileChooser> ("Save Instrument", start, kit::kVoiceFileWildcard);
+    voiceChooser->launchAsync (kSaveFlags, onChosenFile (*this, [slot] (KitEditor& editor, const juce::File& file) {
+                                   editor.voicePresetChosenForSaving (slot, file);
+                               }));
+}
+
+void KitEditor::saveKit()
+{
+    auto folder = kit::library::defaultKitDirectory();
+    folder.createDirectory();
+    const auto start = folder.getChildFile (fileNameFrom (processor.getKitName(), "Kit") + juce::String (kit::kKitFileExtension.data()));
+
+    kitChooser = std::make_unique<juce::FileChooser> ("Save Kit", start, kit::kKitFileWildcard);
+    kitChooser->launchAsync (kSaveFlags, onChosenFile (*this, [] (KitEditor& editor, const juce::File& file) { editor.kitChosenForSaving (file); }));
+}
+
+void KitEditor::voicePresetChosenForLoading (int slot, const juce::File& chosen)
+{
+    if (! processor.loadVoicePresetFromFile (slot, chosen, kit::library::presetSourceForFile (chosen)))
+    {
+        reportKitProblem ("This is not a voice preset this version can open", chosen);
+        return;
+    }
+    refreshKnobs();
+    repaint();
+}
+
+void KitEditor::kitChosenForLoading (const juce::File& chosen)
+{
+    if (! processor.loadKitFromFile (chosen))
+    {
+        reportKitProblem ("This is not a kit this version can open", chosen);
+        return;
+    }
+    refreshKnobs();
+    repaint();
+}
+
+void KitEditor::voicePresetChosenForSaving (int slot, const juce::File& chosen)
+{
+    const auto file = withExtension (chosen, kit::kVoiceFileExtension);
+    if (file.isAChildOf (kit::library::zt16PresetsDirectory()))
+    {
+        reportKitProblem ("ZANTORIK-16 presets are read-only; save the KIT version in KIT Presets", file);
+        return;
+    }
+    // The category the voice was known by goes with it to its new file,
+    // unless the new name says otherwise.
+    const auto known = kit::library::knownCategoryOf (processor.kit(), slot);
+    const auto source = kit::library::presetSourceForFile (file);
+    if (! processor.saveVoicePresetToFile (slot, file, source))
+        reportKitProblem ("This instrument could not be written", file);
+    else if (source == kit::PresetSource::KitFactory || source == kit::PresetSource::KitUser)
+    {
+        auto catalog = kit::library::readCategoryCatalog();
+        if (kit::library::rememberSavedVoiceCategory (catalog, file.getFileName().toStdString(), known))
+            kit::library::writeCategoryCatalog (catalog);
+    }
+    repaint();
+}
+
+void KitEditor::kitChosenForSaving (const juce::File& chosen)
+{
+    const auto file = withExtension (chosen, kit::kKitFileExtension);
+    if (! processor.saveKitToFile (file))
+        reportKitProblem ("This kit could not be written", file);
+    repaint();
+}
