@@ -225,4 +225,87 @@ TEST (CategoryCatalog, RowsThatCannotBeWrittenOnOneLineAreLeftOut)
     EXPECT_EQ ("ZANTORIK-KIT-CATEGORIES 1\nSTORED kit_factory perc Fine.zantvoice\n", catalog.write());
 }
 
+// Catalogs for the saving and deleting tests, written as their rows.
+CategoryCatalog catalogOf (const std::string& rows)
+{
+    CategoryCatalog catalog;
+    EXPECT_TRUE (CategoryCatalog::read ("ZANTORIK-KIT-CATEGORIES 1\n" + rows, catalog));
+    return catalog;
+}
+
+TEST (CategoryMemory, ASavedVoiceRemembersItsNameOrTheCategoryItHad)
+{
+    struct Case
+    {
+        const char* label;
+        std::string before;
+        const char* fileName;
+        std::optional<Category> known;
+        bool changed;
+        std::string after;
+    };
+    // Rows that no save of another file may touch: a manual row for the
+    // saved file, and rows of other files and of the user library.
+    const std::string others = "MANUAL kit_factory perc Kick 909.zantvoice\n"
+                               "STORED kit_factory tom Other.zantvoice\n"
+                               "STORED kit_user clap Warm.zantvoice\n";
+    const std::vector<Case> cases = {
+        { "the name gives the category", others, "Kick 909.zantvoice", std::nullopt, true,
+          others + "STORED kit_factory kick Kick 909.zantvoice\n" },
+        { "the name wins over the category it had", "", "Kick 909.zantvoice", Category::Snare, true,
+          "STORED kit_factory kick Kick 909.zantvoice\n" },
+        { "only the stem is a name", "", "Clap.snare", std::nullopt, true, "STORED kit_factory clap Clap.snare\n" },
+        { "a name without a category keeps the one it had", others, "Warm.zantvoice", Category::Tom, true,
+          others + "STORED kit_factory tom Warm.zantvoice\n" },
+        { "a name of two categories keeps the one it had", "", "Kick Snare.zantvoice", Category::Perc, true,
+          "STORED kit_factory perc Kick Snare.zantvoice\n" },
+        { "an earlier remembered category is replaced", "STORED kit_factory tom Pad.zantvoice\n", "Pad.zantvoice", Category::Clap,
+          true, "STORED kit_factory clap Pad.zantvoice\n" },
+        { "the same category again changes nothing", "STORED kit_factory clap Pad.zantvoice\n", "Pad.zantvoice", Category::Clap,
+          false, "STORED kit_factory clap Pad.zantvoice\n" },
+        { "a new spelling of the same file is kept", "STORED kit_factory clap PAD.zantvoice\n", "Pad.zantvoice", Category::Clap, true,
+          "STORED kit_factory clap Pad.zantvoice\n" },
+        { "neither forgets the remembered one in any letter case", others + "STORED kit_factory kick WARM.ZANTVOICE\n",
+          "Warm.zantvoice", std::nullopt, true, others },
+        { "known as uncategorized forgets it too", "STORED kit_factory kick Warm.zantvoice\n", "Warm.zantvoice",
+          Category::Uncategorized, true, "" },
+        { "neither, with nothing remembered, changes nothing", others, "Kick Snare.zantvoice", std::nullopt, false, others },
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE (item.label);
+        auto catalog = catalogOf (item.before);
+        EXPECT_EQ (item.changed, rememberSavedVoiceCategory (catalog, item.fileName, item.known));
+        EXPECT_EQ ("ZANTORIK-KIT-CATEGORIES 1\n" + item.after, catalog.write());
+    }
+}
+
+TEST (CategoryMemory, ADeletedVoiceForgetsItsOwnRowsOnly)
+{
+    const std::string others = "MANUAL kit_factory perc Other.zantvoice\n"
+                               "STORED kit_user clap Deep Kick.zantvoice\n"
+                               "MANUAL kit_user tom Deep Kick.zantvoice\n"
+                               "STORED kit_factory tom Deep Kick 2.zantvoice\n";
+    struct Case
+    {
+        const char* label;
+        std::string before;
+        bool had;
+    };
+    const std::vector<Case> cases = {
+        { "manual and stored rows", "MANUAL kit_factory snare DEEP KICK.zantvoice\n" + others + "STORED kit_factory kick deep kick.ZANTVOICE\n",
+          true },
+        { "a manual row only", others + "MANUAL kit_factory snare Deep Kick.zantvoice\n", true },
+        { "a stored row only", "STORED kit_factory kick Deep Kick.zantvoice\n" + others, true },
+        { "no rows of its own", others, false },
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE (item.label);
+        auto catalog = catalogOf (item.before);
+        EXPECT_EQ (item.had, forgetVoiceFile (catalog, { VoiceLibrary::KitFactory, "Deep Kick.zantvoice" }));
+        EXPECT_EQ ("ZANTORIK-KIT-CATEGORIES 1\n" + others, catalog.write());
+    }
+}
+
 } // namespace
