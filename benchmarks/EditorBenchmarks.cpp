@@ -1,16 +1,21 @@
 // One full editor frame on the software renderer, as the 30 Hz timer asks
 // for it, with a busy kit playing: every kind of lamp lit and the playhead
-// moving. The frame blits the panel picture scaled once per resize; the last
-// two benchmarks time what a literal frame would add instead (scaling the
-// whole picture again at high quality) against that blit.
+// moving; the same with the voice browser open over it, and the browser's
+// idle tick. The frame blits the panel picture scaled once per resize; the
+// last two benchmarks time what a literal frame would add instead (scaling
+// the whole picture again at high quality) against that blit.
 
+#include "BrowserLayout.h"
 #include "BusyKit.h"
+#include "DocumentFolders.h"
+#include "MenuLayout.h"
 #include "PanelSprites.h"
 #include "PanelView.h"
 #include "PluginEditor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace
@@ -83,6 +88,98 @@ void BM_EditorFullFrame (benchmark::State& state)
                                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK (BM_EditorFullFrame)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+
+// A voice library of 40 kicks in a folder of its own, never the user's: the
+// documents folder points there while the object lives.
+class ScratchLibrary
+{
+public:
+    explicit ScratchLibrary (KitProcessor& processor)
+    {
+        if (const char* documents = std::getenv ("XDG_DOCUMENTS_DIR"))
+            saved = documents;
+        setenv ("XDG_DOCUMENTS_DIR", folder.getFullPathName().toRawUTF8(), 1);
+        const auto presets = kit::library::factoryVoiceDirectory();
+        presets.createDirectory();
+        for (int i = 1; i <= 40; ++i)
+            processor.saveVoicePresetToFile (0, presets.getChildFile ("Kick " + juce::String (i) + ".zantvoice"), kit::PresetSource::KitFactory);
+    }
+
+    ~ScratchLibrary()
+    {
+        if (saved.isNotEmpty())
+            setenv ("XDG_DOCUMENTS_DIR", saved.toRawUTF8(), 1);
+        else
+            unsetenv ("XDG_DOCUMENTS_DIR");
+        folder.deleteRecursively();
+    }
+
+private:
+    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("kit-benchmark-library", {});
+    juce::String saved;
+};
+
+// The busy panel with the voice browser open on a full page of kicks, one
+// of them under preview, the pointer over another.
+struct BrowsingEditor : BusyEditor
+{
+    explicit BrowsingEditor (int width) : BusyEditor (width), library (*processor)
+    {
+        const auto panel = kit::layout::voiceBrowserBounds (0);
+        press (kit::layout::kPresetDisplayHit[0]);
+        press (kit::layout::browserNavEntry (panel, 1));
+        press (kit::layout::browserListRow (panel, true, 2));
+        const auto hover = editor->ref (kit::layout::browserListRow (panel, true, 5)).getCentre().toFloat();
+        editor->mouseMove (event (hover, {}));
+    }
+
+    juce::MouseEvent event (juce::Point<float> at, juce::ModifierKeys mods)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(), at, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, editor.get(), editor.get(), now, at, now, 1, false };
+    }
+
+    void press (kit::layout::PanelRect area)
+    {
+        const auto at = editor->ref (area).getCentre().toFloat();
+        editor->mouseDown (event (at, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier)));
+        editor->mouseUp (event (at, {}));
+    }
+
+    ScratchLibrary library;
+};
+
+void BM_EditorFrameWithBrowser (benchmark::State& state)
+{
+    BrowsingEditor busy (static_cast<int> (state.range (0)));
+    if (busy.editor->lookNow().browser.rows.size() != static_cast<size_t> (kit::layout::kBrowserVisibleRows))
+        state.SkipWithError ("the browser did not open on a full page of presets");
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        busy.advance();
+        state.ResumeTiming();
+        juce::Graphics g (busy.frame);
+        busy.editor->paintEntireComponent (g, true);
+    }
+    state.counters["ms_per_frame"] = benchmark::Counter (static_cast<double> (state.iterations()) * 1.0e-3,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK (BM_EditorFrameWithBrowser)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+
+// The timer's tick with the browser open and nothing changing: what an idle
+// window costs between frames it doesn't paint.
+void BM_EditorIdleTickWithBrowser (benchmark::State& state)
+{
+    BrowsingEditor idle (1320);
+    if (idle.editor->lookNow().browser.rows.empty())
+        state.SkipWithError ("the browser did not open");
+    idle.processor->setRunning (false);
+    idle.editor->timerCallback();
+    for (auto _ : state)
+        idle.editor->timerCallback();
+}
+BENCHMARK (BM_EditorIdleTickWithBrowser)->Unit (benchmark::kMicrosecond);
 
 // What a literal frame redoes every time: the whole picture scaled into the
 // window at high quality.
