@@ -4,6 +4,7 @@
 // A file that can't be read is refused in the status line.
 
 #include "BrowserFixture.h"
+#include "PanelPalette.h"
 
 #include <functional>
 
@@ -332,4 +333,83 @@ TEST (BrowserPreview, TheKitColumnAuditionsOnlyWhileThePatternIsStopped)
     audio.renderBlock (audio.blockSize);
     EXPECT_EQ (p.voiceHitCount (4), playing);
     EXPECT_EQ (f.openMenu(), KitEditor::Menu::kitPreset);
+}
+
+TEST (BrowserPreview, ABrowserClosesWhenItsSoundsAreReplacedUnderIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (BrowserFixture&)> replace;
+    };
+    const Case cases[] = {
+        { "an undo from the host's side", [] (BrowserFixture& f) { f.processor().undo(); } },
+        { "Ctrl-Z in the browser", [] (BrowserFixture& f) {
+              f.editor().keyPressed (juce::KeyPress ('z', juce::ModifierKeys::commandModifier, 0));
+          } },
+        { "a kit loaded elsewhere", [] (BrowserFixture& f) {
+              f.processor().loadKitFromFile (kit::library::defaultKitDirectory().getChildFile ("Tight Techno.zantkit"));
+          } },
+        { "the host restoring a state", [] (BrowserFixture& f) {
+              juce::MemoryBlock state;
+              f.processor().getStateInformation (state);
+              f.processor().setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+          } },
+    };
+    for (const bool voice : { true, false })
+        for (const auto& c : cases)
+        {
+            BrowserFixture f;
+            KIT_REQUIRE_BROWSER_FIXTURE (f);
+            auto& p = f.processor();
+            p.beginEditGesture (kit::edit::Reach::CurrentPattern);
+            p.toggleTrig (0, 0);
+            p.endEditGesture();
+            if (voice)
+            {
+                f.openVoiceBrowser (1);
+                f.clickNav (1);
+                f.clickRow ("Dusty Kick");
+            }
+            else
+            {
+                f.openKitBrowser();
+                f.clickRow ("808 Boom");
+            }
+            f.editor().timerCallback();
+            ASSERT_NE (f.openMenu(), KitEditor::Menu::none) << c.what;
+
+            c.replace (f);
+            f.editor().timerCallback();
+            EXPECT_EQ (f.openMenu(), KitEditor::Menu::none) << voice << " " << c.what;
+            EXPECT_EQ (p.currentPreview().kind, KitProcessor::Preview::none) << voice << " " << c.what;
+            EXPECT_FALSE (p.hasOpenEditGesture()) << voice << " " << c.what;
+        }
+}
+
+TEST (BrowserPreview, TheMarkedRowAndAnArmedDeleteArePaintedAtBothSizes)
+{
+    for (const int width : { 1300, 2276 })
+    {
+        BrowserFixture f (width);
+        KIT_REQUIRE_BROWSER_FIXTURE (f);
+        f.openVoiceBrowser (2);
+        f.clickNav (1);
+        f.clickRow ("Dusty Kick");
+        f.clickCommand (Command::Delete);
+        // Away from everything, so nothing is hovered.
+        f.editor().mouseExit (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                                &f.editor(), &f.editor(), juce::Time(), {}, juce::Time(), 0, false));
+        const auto frame = f.harness->frame();
+        const auto probe = [&] (layout::PanelRect area) {
+            const auto at = f.editor().ref ({ area.x + 3.0f, area.y + 3.0f, 2.0f, 2.0f }).getCentre();
+            return frame.getPixelAt (at.x, at.y);
+        };
+        const int marked = f.rowInView ("Dusty Kick");
+        ASSERT_GE (marked, 0);
+        EXPECT_EQ (probe (f.row (marked)), palette::kMenuHighlight) << width;
+        EXPECT_EQ (probe (f.row (marked == 0 ? 1 : 0)), palette::kMenuBack) << width;
+        EXPECT_EQ (probe (f.nav (1)), palette::kMenuHighlight) << width << ": the chosen category";
+        EXPECT_EQ (probe (f.editor().browserCommandBounds (3)), palette::kMenuDanger) << width << ": DELETE armed";
+    }
 }
