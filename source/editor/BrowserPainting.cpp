@@ -35,6 +35,18 @@ juce::Rectangle<float> outlineOf (juce::Rectangle<int> r)
              juce::jmax (static_cast<float> (r.getHeight()) - 1.0f, 0.0f) };
 }
 
+// One line of text left-aligned in its area, squeezed sideways (down to 70 %)
+// when it is too wide, then cut with an ellipsis. Unlike fitted text it keeps
+// leading spaces, which line the names up behind their prefixes.
+void drawSqueezedText (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> area, juce::Font font)
+{
+    const float width = font.getStringWidthFloat (text);
+    if (width > area.getWidth() && width > 0.0f)
+        font.setHorizontalScale (juce::jmax (0.7f, area.getWidth() / width));
+    g.setFont (font);
+    g.drawText (text, area, juce::Justification::centredLeft, true);
+}
+
 // The dot that marks the loaded row and, while assigning, the current category.
 void drawDot (juce::Graphics& g, juce::Point<float> centre, float s, juce::Colour colour)
 {
@@ -194,9 +206,9 @@ void KitEditor::drawBrowser (juce::Graphics& g) const
             if (entry.dotted)
                 drawDot (g, { area.getX() + 15.0f * s, area.getCentreY() }, s, palette::kMenuHot);
             g.setColour (ink);
-            g.setFont (terminalFont (20.0f * s, false));
             const auto labelArea = area.withTrimmedLeft (6.0f * s).withTrimmedRight (12.0f * s + 38.0f * s);
-            g.drawFittedText ((entry.selected ? "> " : "  ") + entry.label, labelArea.toNearestInt(), juce::Justification::centredLeft, 1, 0.7f);
+            drawSqueezedText (g, (entry.selected ? "> " : "  ") + entry.label, labelArea, terminalFont (20.0f * s, false));
+            g.setFont (terminalFont (20.0f * s, false));
             if (entry.total >= 0)
                 g.drawText (juce::String (entry.total), area.withTrimmedRight (12.0f * s).removeFromRight (38.0f * s),
                             juce::Justification::centredRight, false);
@@ -242,9 +254,8 @@ void KitEditor::drawBrowser (juce::Graphics& g) const
         g.drawText (row.number, juce::Rectangle<float> (area.getX() + 32.0f * s, area.getY(), 48.0f * s, area.getHeight()), juce::Justification::centredLeft,
                     false);
         g.setColour (hovered ? palette::kMenuHot : ink);
-        g.setFont (terminalFont (20.0f * s, false));
         const auto nameArea = area.withTrimmedLeft (32.0f * s + 48.0f * s).withTrimmedRight (10.0f * s);
-        g.drawFittedText (row.name, nameArea.toNearestInt(), juce::Justification::centredLeft, 1, 0.7f);
+        drawSqueezedText (g, row.name, nameArea, terminalFont (20.0f * s, false));
     }
 
     // The scroll track, its thumb and arrows.
