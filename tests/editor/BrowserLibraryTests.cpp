@@ -143,6 +143,13 @@ TEST (BrowserLibrary, TheLoadedVoiceIsDottedAndCentredUnderItsCategory)
     EXPECT_EQ (look.status, "LOADED  Sub Bass");
     f.key (juce::KeyPress::escapeKey);
 
+    // Edited since it was loaded: still its row, now with a star.
+    p.setEngineControl (4, kit::controls::indexForToken ("vcf_cutoff"), 321.0);
+    f.openVoiceBrowser (4);
+    EXPECT_EQ (f.look().status, "LOADED  Sub Bass *");
+    EXPECT_EQ (f.look().infoLeft, "CATEGORY  BASS / TONAL");
+    f.key (juce::KeyPress::escapeKey);
+
     // Two files whose names differ only in letter case: which one is loaded
     // can't be told, so neither is dotted.
     kit::library::factoryVoiceDirectory().getChildFile ("Sub Bass.zantvoice").copyFileTo (
