@@ -71,9 +71,9 @@ struct BusyEditor
     juce::Image frame;
 };
 
-void BM_EditorFullFrame (benchmark::State& state)
+// Paints one frame per iteration, each after a frame's time of audio.
+void timeFrames (benchmark::State& state, BusyEditor& busy)
 {
-    BusyEditor busy (static_cast<int> (state.range (0)));
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -86,6 +86,12 @@ void BM_EditorFullFrame (benchmark::State& state)
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["share_of_core_at_30fps"] = benchmark::Counter (static_cast<double> (state.iterations()) / 30.0,
                                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_EditorFullFrame (benchmark::State& state)
+{
+    BusyEditor busy (static_cast<int> (state.range (0)));
+    timeFrames (state, busy);
 }
 BENCHMARK (BM_EditorFullFrame)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
 
@@ -154,16 +160,7 @@ void BM_EditorFrameWithBrowser (benchmark::State& state)
     BrowsingEditor busy (static_cast<int> (state.range (0)));
     if (busy.editor->lookNow().browser.rows.size() != static_cast<size_t> (kit::layout::kBrowserVisibleRows))
         state.SkipWithError ("the browser did not open on a full page of presets");
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        busy.advance();
-        state.ResumeTiming();
-        juce::Graphics g (busy.frame);
-        busy.editor->paintEntireComponent (g, true);
-    }
-    state.counters["ms_per_frame"] = benchmark::Counter (static_cast<double> (state.iterations()) * 1.0e-3,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    timeFrames (state, busy);
 }
 BENCHMARK (BM_EditorFrameWithBrowser)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
 

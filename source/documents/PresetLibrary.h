@@ -52,6 +52,13 @@ constexpr bool isKnownLibrary (VoiceLibrary library)
     return static_cast<std::uint32_t> (library) < kLibraryCount;
 }
 
+// The sibling product's libraries: read-only here, and never sorted into
+// this product's categories.
+constexpr bool isSiblingLibrary (VoiceLibrary library)
+{
+    return library == VoiceLibrary::Zt16Factory || library == VoiceLibrary::Zt16User || library == VoiceLibrary::Zt16Legacy;
+}
+
 // A preset file: its library and its file name with extension, no folder.
 // File names compare ignoring (ASCII) letter case everywhere.
 struct CatalogKey

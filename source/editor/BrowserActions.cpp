@@ -9,15 +9,12 @@
 #include "LibraryFiles.h"
 #include "MenuLayout.h"
 #include "TrashFolder.h"
+#include "Utf8Text.h"
 
 namespace
 {
+using kit::library::isSiblingLibrary;
 using kit::library::VoiceLibrary;
-
-bool isSiblingLibrary (VoiceLibrary library)
-{
-    return library == VoiceLibrary::Zt16Factory || library == VoiceLibrary::Zt16User || library == VoiceLibrary::Zt16Legacy;
-}
 
 // The preset source a voice takes from the library it was listed in.
 kit::PresetSource sourceForLibrary (VoiceLibrary library)
@@ -31,11 +28,6 @@ kit::PresetSource sourceForLibrary (VoiceLibrary library)
         case VoiceLibrary::Zt16Legacy: return kit::PresetSource::Zt16Legacy;
     }
     return kit::PresetSource::None;
-}
-
-juce::String fromUtf8 (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size()));
 }
 
 juce::String categoryLabel (kit::library::Category category)

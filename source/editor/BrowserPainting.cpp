@@ -7,17 +7,13 @@
 #include "MenuLayout.h"
 #include "PanelFonts.h"
 #include "PanelPalette.h"
+#include "Utf8Text.h"
 
 #include <cmath>
 
 namespace
 {
 namespace layout = kit::layout;
-
-juce::String fromUtf8 (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size()));
-}
 
 // An instrument's name as the panel shows it: the two built-in sounds in
 // capitals, and a star after an edit.

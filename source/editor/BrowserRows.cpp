@@ -8,22 +8,19 @@
 #include "DocumentFolders.h"
 #include "LibraryFiles.h"
 #include "PresetDocumentText.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 
 namespace
 {
+using kit::library::isSiblingLibrary;
 using kit::library::VoiceLibrary;
 
 constexpr int kUtilityNav = 0;
 constexpr int kSiblingNav = 10;
 constexpr const char* kSiblingNavLabel = "ZT16";
 constexpr const char* kResetAutoLabel = "RESET AUTO";
-
-bool isSiblingLibrary (VoiceLibrary library)
-{
-    return library == VoiceLibrary::Zt16Factory || library == VoiceLibrary::Zt16User || library == VoiceLibrary::Zt16Legacy;
-}
 
 // Which libraries a slot's preset source may have come from.
 bool sourceMatchesLibrary (kit::PresetSource source, VoiceLibrary library)
@@ -40,10 +37,6 @@ bool sourceMatchesLibrary (kit::PresetSource source, VoiceLibrary library)
     return false;
 }
 
-juce::String fromUtf8 (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size()));
-}
 } // namespace
 
 void KitEditor::clearBrowser()

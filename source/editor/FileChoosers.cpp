@@ -8,6 +8,7 @@
 #include "DocumentFolders.h"
 #include "LibraryFiles.h"
 #include "PresetDocumentText.h"
+#include "Utf8Text.h"
 
 namespace
 {
@@ -73,7 +74,7 @@ void KitEditor::saveVoicePreset (int slot)
         return;
     auto folder = kit::library::factoryVoiceDirectory();
     folder.createDirectory();
-    const auto label = juce::String::fromUTF8 (processor.kit().getPresetLabel (slot).c_str());
+    const auto label = fromUtf8 (processor.kit().getPresetLabel (slot));
     const auto start = folder.getChildFile (fileNameFrom (label, "Voice") + juce::String (kit::kVoiceFileExtension.data()));
 
     voiceChooser = std::make_unique<juce::FileChooser> ("Save Instrument", start, kit::kVoiceFileWildcard);

@@ -8,6 +8,7 @@
 #include "PanelGround.h"
 #include "PanelPalette.h"
 #include "PanelSprites.h"
+#include "Utf8Text.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ namespace
 {
 juce::String upper (const std::string& text)
 {
-    return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())).toUpperCase();
+    return fromUtf8 (text).toUpperCase();
 }
 } // namespace
 

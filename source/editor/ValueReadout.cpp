@@ -6,14 +6,10 @@
 #include "PanelFonts.h"
 #include "PanelPalette.h"
 #include "ReadoutLayout.h"
+#include "Utf8Text.h"
 
 namespace
 {
-juce::String fromUtf8 (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size()));
-}
-
 bool readsBelow (int control)
 {
     // The two large oscillator knobs have room under them and none beside.

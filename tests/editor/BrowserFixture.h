@@ -47,6 +47,15 @@ struct BrowserFixture
         }
     }
 
+    // One undo step that is no load: a trig set through its own gesture.
+    void recordATrig (int voice, int step)
+    {
+        auto& p = processor();
+        p.beginEditGesture (kit::edit::Reach::CurrentPattern);
+        p.toggleTrig (voice, step);
+        p.endEditGesture();
+    }
+
     KitEditor& editor() { return *harness->editor; }
     KitProcessor& processor() { return harness->processor(); }
     KitEditor::BrowserLook look() { return editor().lookNow().browser; }

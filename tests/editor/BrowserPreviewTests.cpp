@@ -121,9 +121,7 @@ TEST (BrowserPreview, MarkThenCommitOrCancel)
         KIT_REQUIRE_BROWSER_FIXTURE (f);
         auto& p = f.processor();
         // Something to undo that is not the load.
-        p.beginEditGesture (kit::edit::Reach::CurrentPattern);
-        p.toggleTrig (3, 4);
-        p.endEditGesture();
+        f.recordATrig (3, 4);
         const auto before = f.sessionText();
         const auto undoSteps = p.history().size();
 
@@ -246,17 +244,7 @@ TEST (BrowserPreview, DamagedFilesAreRefusedInTheStatusLineAndChangeNothing)
                                                "ZANTORIK-KIT-FILE 4\r\n\x01\xff not a preset");
         const auto before = f.sessionText();
 
-        if (voice)
-        {
-            f.openVoiceBrowser (1);
-            f.clickNav (1);
-            f.clickRow ("Dusty Kick");
-        }
-        else
-        {
-            f.openKitBrowser();
-            f.clickRow ("Tight Techno");
-        }
+        openAndMark (f, voice ? Browser::voice : Browser::kit, Mark::click);
         const auto previewed = p.currentPreview().kind == KitProcessor::Preview::kitPreview ? p.currentPreview().kitName.toStdString()
                                                                                             : p.currentPreview().voice.name;
         f.clickRow (voice ? "Broken Kick" : "Broken");
@@ -271,7 +259,7 @@ TEST (BrowserPreview, DamagedFilesAreRefusedInTheStatusLineAndChangeNothing)
         EXPECT_EQ (f.sessionText(), before);
 
         // The next good mark clears the message.
-        f.key (voice ? juce::KeyPress::downKey : juce::KeyPress::upKey);
+        f.key (juce::KeyPress::downKey);
         EXPECT_FALSE (f.look().statusIsMessage);
         EXPECT_TRUE (f.look().status.startsWith ("PREVIEW  "));
         f.key (juce::KeyPress::escapeKey);
@@ -362,20 +350,8 @@ TEST (BrowserPreview, ABrowserClosesWhenItsSoundsAreReplacedUnderIt)
             BrowserFixture f;
             KIT_REQUIRE_BROWSER_FIXTURE (f);
             auto& p = f.processor();
-            p.beginEditGesture (kit::edit::Reach::CurrentPattern);
-            p.toggleTrig (0, 0);
-            p.endEditGesture();
-            if (voice)
-            {
-                f.openVoiceBrowser (1);
-                f.clickNav (1);
-                f.clickRow ("Dusty Kick");
-            }
-            else
-            {
-                f.openKitBrowser();
-                f.clickRow ("808 Boom");
-            }
+            f.recordATrig (0, 0);
+            openAndMark (f, voice ? Browser::voice : Browser::kit, Mark::click);
             f.editor().timerCallback();
             ASSERT_NE (f.openMenu(), KitEditor::Menu::none) << c.what;
 

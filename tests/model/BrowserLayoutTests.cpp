@@ -1,4 +1,5 @@
 #include "BrowserLayout.h"
+#include "PanelRectExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@ using namespace kit::layout;
 
 namespace
 {
-
-void expectRect (const PanelRect& actual, const PanelRect& expected, const std::string& what)
-{
-    EXPECT_NEAR (actual.x, expected.x, 1e-3f) << what;
-    EXPECT_NEAR (actual.y, expected.y, 1e-3f) << what;
-    EXPECT_NEAR (actual.width, expected.width, 1e-3f) << what;
-    EXPECT_NEAR (actual.height, expected.height, 1e-3f) << what;
-}
 
 // Where a voice browser and the kit browser actually open: the offsets must
 // hold from any origin, fractional ones included.
