@@ -1,8 +1,12 @@
 // The editor through the real VST3, in a window on an X display, as a DAW
 // opens it: while another thread renders audio, the window opens, paints the
 // panel, resizes and closes, five times over; then the plug-in is deleted.
+// The display's real pointer drags a knob and picks a preset in the browser.
 
+#include "BrowserLayout.h"
 #include "HostedPluginFixture.h"
+#include "MenuLayout.h"
+#include "ScratchHome.h"
 #include "TolerantXErrors.h"
 
 #include <atomic>
@@ -225,4 +229,56 @@ TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
     EXPECT_EQ (std::count (daw.ends.begin(), daw.ends.end(), cutoff), 1);
     EXPECT_GT (std::count (daw.changes.begin(), daw.changes.end(), cutoff), 0);
     EXPECT_GT (plugin.getParameters()[cutoff]->getValue(), before) << "an upward drag raises the cutoff";
+}
+
+TEST (EditorThroughPlugin, APresetPickedWithTheRealPointerIsHeardFirstAndTakenByADoubleClick)
+{
+    kit::testing::ScratchHome scratch;
+    KIT_REQUIRE_SCRATCH_HOME (scratch);
+    const auto presets = scratch.documents().getChildFile ("ZANTORIK-KIT/Presets");
+    presets.createDirectory();
+    for (const auto& file : juce::File (KIT_FACTORY_DIR).getChildFile ("Presets").findChildFiles (juce::File::findFiles, false, "*Kick*"))
+        file.copyFileTo (presets.getChildFile (file.getFileName()));
+
+    const DisplayTurn turn;
+    auto kit = loadKitWithDisplay();
+    ASSERT_NE (kit, nullptr);
+    auto& plugin = kit->instance();
+    // The session as the host saves it.
+    const auto savedState = [&kit] { return kit->sessionText(); };
+    ASSERT_EQ (savedState().find ("Boom Kick"), std::string::npos);
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->setTopLeftPosition (0, 0);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (600);
+
+        const float scale = static_cast<float> (editor->getWidth()) / 2276.0f;
+        const auto origin = editor->getScreenPosition();
+        const auto at = [&] (kit::layout::PanelRect area) {
+            return juce::StringArray { "mousemove", juce::String (origin.x + juce::roundToInt (area.centreX() * scale)),
+                                       juce::String (origin.y + juce::roundToInt (area.centreY() * scale)) };
+        };
+        const auto clickAt = [&] (kit::layout::PanelRect area, int clicks) {
+            auto actions = at (area);
+            actions.addArray ({ "click", "--repeat", juce::String (clicks), "--delay", "80", "1" });
+            const bool done = pointer (actions);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+            return done;
+        };
+        const auto panel = kit::layout::voiceBrowserBounds (0);
+        ASSERT_TRUE (clickAt (kit::layout::kPresetDisplayHit[0], 1));
+        ASSERT_TRUE (clickAt (kit::layout::browserNavEntry (panel, 1), 1));
+        // A single click previews: the saved session does not change.
+        ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, true, 0), 1));
+        EXPECT_EQ (savedState().find ("Boom Kick"), std::string::npos);
+        // A double click on it takes it.
+        ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, true, 0), 2));
+
+        editor->setVisible (false);
+        editor->removeFromDesktop();
+    }
+    EXPECT_NE (savedState().find ("PRESET 0 Boom Kick"), std::string::npos) << savedState();
 }
