@@ -55,10 +55,16 @@ run_ctest build-asan
 # The editor's window opened, resized and closed through the sanitized VST3,
 # leaks checked when the host exits: the plain build's host loads the
 # sanitized bundle, with the sanitizers' runtimes loaded ahead of it.
+# LeakSanitizer's scan of dynamically allocated thread-local blocks crashes
+# (GCC 12) on the one-byte block the framework's VST3 wrapper keeps, or not,
+# depending on how the host's memory happens to be laid out; thread-local
+# storage is therefore left unscanned, which can only add reports, and the
+# two it adds, the dynamic loader's own, are suppressed by name.
 phase "The editor through the sanitized VST3"
 log=$(mktemp)
 status=0
-env HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
+env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" \
+    HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
     XDG_DATA_HOME="$PWD/build/test-home/.local/share" XDG_CONFIG_HOME="$PWD/build/test-home/.config" \
     KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/VST3/ZANTORIK-KIT.vst3" \
     LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libubsan.so)" \
