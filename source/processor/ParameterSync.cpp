@@ -199,11 +199,23 @@ void KitProcessor::adoptPlayingPattern()
 
 void KitProcessor::timerCallback()
 {
-    const bool suppressedBefore = suppressSessionReport;
-    suppressSessionReport = true;
-    if (knobsDirty.exchange (false, std::memory_order_acq_rel) && pullKnobsIntoState())
-        publishSnapshot();
-    adoptPlayingPattern();
-    suppressSessionReport = suppressedBefore;
-    reportSessionChanges();
+    bool changed = false;
+    {
+        // A tick that would wait for a state call skips its turn instead:
+        // the next one comes 20 ms later, and the dirty flag is still set.
+        const juce::ScopedTryLock turn (stateTurn);
+        if (! turn.isLocked())
+            return;
+        const bool suppressedBefore = suppressSessionReport;
+        suppressSessionReport = true;
+        if (knobsDirty.exchange (false, std::memory_order_acq_rel) && pullKnobsIntoState())
+            publishSnapshot();
+        adoptPlayingPattern();
+        suppressSessionReport = suppressedBefore;
+        changed = takeSessionChange();
+    }
+    // The host hears of the change after the turn is given back, so a host
+    // that answers by asking for the state on its own thread never waits.
+    if (changed)
+        markSessionChanged();
 }

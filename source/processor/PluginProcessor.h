@@ -110,6 +110,8 @@ public:
     void adoptPlayingPattern();
     std::string sessionFingerprint() const;
     void reportSessionChanges();
+    // True once per real change of the session since the last report.
+    bool takeSessionChange();
     void markSessionChanged();
     bool isRunning() const;
     void setRunning (bool run);
@@ -378,6 +380,11 @@ private:
     LastSeenValues lastSeen;
     // Set by the listener from any thread; the timer takes it.
     std::atomic<bool> knobsDirty { true };
+    // The tick and the host's state calls take turns with the kit. A Linux
+    // host runs the plug-in's timer on the framework's own thread until it
+    // attaches its run loop (when the editor opens), while it saves and
+    // restores the state on its UI thread.
+    juce::CriticalSection stateTurn;
 
     // Sound-change guard: entered around wholesale rewrites of host values so
     // the render loop never mixes old and new values in one reading.

@@ -61,6 +61,7 @@ void settleSteppedParameters (juce::AudioProcessorValueTreeState& parameters)
 
 void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    const juce::ScopedLock turn (stateTurn);
     pullKnobsIntoState();
 
     juce::XmlElement root (kRootTag);
@@ -103,6 +104,7 @@ void KitProcessor::setStateInformation (const void* data, int sizeInBytes)
     migrateGlue (*treeXml, document->hasAttribute ("gluePercentRange"));
     const auto tree = juce::ValueTree::fromXml (*treeXml);
 
+    const juce::ScopedLock turn (stateTurn);
     enterSoundChangeGuard();
     parameters.replaceState (tree);
     settleSteppedParameters (parameters);

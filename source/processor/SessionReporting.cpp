@@ -23,14 +23,20 @@ std::string KitProcessor::sessionFingerprint (std::string kitText) const
 
 void KitProcessor::reportSessionChanges()
 {
+    if (takeSessionChange())
+        markSessionChanged();
+}
+
+bool KitProcessor::takeSessionChange()
+{
     if (! sessionChangePending)
-        return;
+        return false;
     sessionChangePending = false;
     auto fingerprint = sessionFingerprint();
     if (fingerprint == lastSessionFingerprint)
-        return;
+        return false;
     lastSessionFingerprint = std::move (fingerprint);
-    markSessionChanged();
+    return true;
 }
 
 void KitProcessor::markSessionChanged()
