@@ -180,6 +180,41 @@ bool pointer (const juce::StringArray& actions)
     command.addArray (actions);
     return xdotool.start (command) && xdotool.waitForProcessToFinish (10000) && xdotool.getExitCode() == 0;
 }
+
+// The plug-in's editor in a window at the top left of the display for as
+// long as the object lives, with the screen position of a panel point.
+class EditorOnScreen
+{
+public:
+    explicit EditorOnScreen (juce::AudioPluginInstance& plugin) : editor (plugin.createEditorIfNeeded())
+    {
+        if (editor == nullptr)
+            return;
+        editor->setTopLeftPosition (0, 0);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (600);
+    }
+
+    ~EditorOnScreen()
+    {
+        if (editor == nullptr)
+            return;
+        editor->setVisible (false);
+        editor->removeFromDesktop();
+    }
+
+    bool isOpen() const { return editor != nullptr; }
+
+    juce::Point<int> screenPoint (float panelX, float panelY) const
+    {
+        const float scale = static_cast<float> (editor->getWidth()) / 2276.0f;
+        return editor->getScreenPosition() + juce::Point<int> (juce::roundToInt (panelX * scale), juce::roundToInt (panelY * scale));
+    }
+
+private:
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
 } // namespace
 
 TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
@@ -198,18 +233,13 @@ TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
     GestureRecorder daw;
     plugin.addListener (&daw);
     {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (600);
+        const EditorOnScreen editor (plugin);
+        ASSERT_TRUE (editor.isOpen());
 
         // The cutoff knob's centre, from the panel's layout, at the window's scale.
-        const float scale = static_cast<float> (editor->getWidth()) / 2276.0f;
-        const auto origin = editor->getScreenPosition();
-        const int x = origin.x + juce::roundToInt ((1156.0f + 63.0f) * scale);
-        const int y = origin.y + juce::roundToInt ((282.0f + 67.0f) * scale);
+        const auto knob = editor.screenPoint (1156.0f + 63.0f, 282.0f + 67.0f);
+        const int x = knob.x;
+        const int y = knob.y;
         ASSERT_TRUE (pointer ({ "mousemove", juce::String (x), juce::String (y), "mousedown", "1" }));
         juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
         for (int step = 1; step <= 6; ++step)
@@ -219,9 +249,6 @@ TEST (EditorThroughPlugin, AKnobDragIsOneHostGestureTheDawCanRecord)
         }
         ASSERT_TRUE (pointer ({ "mouseup", "1" }));
         juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
-
-        editor->setVisible (false);
-        editor->removeFromDesktop();
     }
     plugin.removeListener (&daw);
 
@@ -248,18 +275,11 @@ TEST (EditorThroughPlugin, APresetPickedWithTheRealPointerIsHeardFirstAndTakenBy
     const auto savedState = [&kit] { return kit->sessionText(); };
     ASSERT_EQ (savedState().find ("Boom Kick"), std::string::npos);
     {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (600);
-
-        const float scale = static_cast<float> (editor->getWidth()) / 2276.0f;
-        const auto origin = editor->getScreenPosition();
+        const EditorOnScreen editor (plugin);
+        ASSERT_TRUE (editor.isOpen());
         const auto at = [&] (kit::layout::PanelRect area) {
-            return juce::StringArray { "mousemove", juce::String (origin.x + juce::roundToInt (area.centreX() * scale)),
-                                       juce::String (origin.y + juce::roundToInt (area.centreY() * scale)) };
+            const auto point = editor.screenPoint (area.centreX(), area.centreY());
+            return juce::StringArray { "mousemove", juce::String (point.x), juce::String (point.y) };
         };
         const auto clickAt = [&] (kit::layout::PanelRect area, int clicks) {
             auto actions = at (area);
@@ -276,9 +296,6 @@ TEST (EditorThroughPlugin, APresetPickedWithTheRealPointerIsHeardFirstAndTakenBy
         EXPECT_EQ (savedState().find ("Boom Kick"), std::string::npos);
         // A double click on it takes it.
         ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, true, 0), 2));
-
-        editor->setVisible (false);
-        editor->removeFromDesktop();
     }
     EXPECT_NE (savedState().find ("PRESET 0 Boom Kick"), std::string::npos) << savedState();
 }
