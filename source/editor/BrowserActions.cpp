@@ -55,7 +55,7 @@ bool KitEditor::browserMarkedRowDeletable() const
     if (row == nullptr || markedRowIsBuiltIn())
         return false;
     if (isVoiceBrowser())
-        return row->library == VoiceLibrary::KitFactory || row->library == VoiceLibrary::KitUser;
+        return ! isSiblingLibrary (row->library);
     return activeMenu == Menu::kitPreset && row->deletable;
 }
 
@@ -236,9 +236,9 @@ void KitEditor::runBrowserCommand (BrowserCommand command)
 
 void KitEditor::setBrowserCategory (std::optional<kit::library::Category> category)
 {
-    const auto* row = markedBrowserRow();
-    if (! isVoiceBrowser() || row == nullptr || markedRowIsBuiltIn() || isSiblingLibrary (row->library))
+    if (! browserCommandEnabled (BrowserCommand::Category))
         return;
+    const auto* row = markedBrowserRow();
     const kit::library::CatalogKey key { row->library, row->fileName };
     auto catalog = kit::library::readCategoryCatalog();
     if (category.has_value())
@@ -314,11 +314,5 @@ juce::String KitEditor::browserStatusText() const
     }
     if (! isVoiceBrowser())
         return "LOADED  " + processor.getKitName();
-
-    const auto& kit = processor.kit();
-    const int slot = kit::layout::nearestVoice (menuSlot);
-    auto label = fromUtf8 (kit.getPresetLabel (slot));
-    if (kit.getPresetSource (slot) == kit::PresetSource::None && (label == "Init" || label == "Empty"))
-        label = label.toUpperCase();
-    return "LOADED  " + label + (kit.isPresetDirty (slot) ? " *" : "");
+    return "LOADED  " + shownInstrumentName (liveInstrument (kit::layout::nearestVoice (menuSlot)));
 }

@@ -11,9 +11,14 @@ namespace
 namespace layout = kit::layout;
 } // namespace
 
+juce::Rectangle<float> KitEditor::browserTrack() const
+{
+    return refFloat (layout::browserScrollTrack (menuBounds(), isVoiceBrowser()));
+}
+
 kit::layout::ScrollThumb KitEditor::browserThumb() const
 {
-    const auto track = refFloat (layout::browserScrollTrack (menuBounds(), isVoiceBrowser()));
+    const auto track = browserTrack();
     return layout::browserScrollThumb (track.getY(), track.getHeight(), 1.0f, browserScroll, static_cast<int> (shownRows.size()));
 }
 
@@ -115,7 +120,7 @@ bool KitEditor::beginBrowserScrollDrag (juce::Point<int> position)
     if (static_cast<int> (shownRows.size()) <= browserVisibleRows())
         return false;
     const auto thumb = browserThumb();
-    const auto track = refFloat (layout::browserScrollTrack (menuBounds(), isVoiceBrowser()));
+    const auto track = browserTrack();
     const float s = refScale();
     const juce::Rectangle<float> grab (track.getX() - 5.0f * s, thumb.top, track.getWidth() + 17.0f * s, thumb.height);
     if (! grab.contains (position.toFloat()))
@@ -129,7 +134,7 @@ bool KitEditor::beginBrowserScrollDrag (juce::Point<int> position)
 void KitEditor::dragBrowserScrollTo (juce::Point<int> position)
 {
     const auto thumb = browserThumb();
-    const auto track = refFloat (layout::browserScrollTrack (menuBounds(), isVoiceBrowser()));
+    const auto track = browserTrack();
     const int scroll = layout::browserScrollForThumbTop (static_cast<float> (position.y) - browserScrollGrab, track.getY(), track.getHeight(),
                                                          thumb.height, static_cast<int> (shownRows.size()));
     if (scroll != browserScroll)

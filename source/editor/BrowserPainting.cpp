@@ -7,6 +7,7 @@
 #include "MenuLayout.h"
 #include "PanelFonts.h"
 #include "PanelPalette.h"
+#include "PixelOutline.h"
 #include "Utf8Text.h"
 
 #include <cmath>
@@ -15,20 +16,13 @@ namespace
 {
 namespace layout = kit::layout;
 
-// An instrument's name as the panel shows it: the two built-in sounds in
-// capitals, and a star after an edit.
-juce::String instrumentText (const kit::KitInstrumentDocument& instrument)
+// The translucent fill and outline of a row or entry under the mouse.
+void drawHover (juce::Graphics& g, juce::Rectangle<int> box)
 {
-    auto name = fromUtf8 (instrument.voice.name);
-    if (instrument.source == kit::PresetSource::None && (name == "Init" || name == "Empty"))
-        name = name.toUpperCase();
-    return name + (instrument.dirty ? " *" : "");
-}
-
-juce::Rectangle<float> outlineOf (juce::Rectangle<int> r)
-{
-    return { static_cast<float> (r.getX()) + 0.5f, static_cast<float> (r.getY()) + 0.5f, juce::jmax (static_cast<float> (r.getWidth()) - 1.0f, 0.0f),
-             juce::jmax (static_cast<float> (r.getHeight()) - 1.0f, 0.0f) };
+    g.setColour (palette::kMenuText.withAlpha (0.08f));
+    g.fillRect (box);
+    g.setColour (palette::kMenuText.withAlpha (0.34f));
+    g.drawRect (outlineOf (box), 1.0f);
 }
 
 // One line of text left-aligned in its area, squeezed sideways (down to 70 %)
@@ -53,6 +47,15 @@ void drawDot (juce::Graphics& g, juce::Point<float> centre, float s, juce::Colou
     g.fillEllipse (juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre));
 }
 } // namespace
+
+// The two built-in sounds in capitals, and a star after an edit.
+juce::String KitEditor::shownInstrumentName (const kit::KitInstrumentDocument& instrument)
+{
+    auto name = fromUtf8 (instrument.voice.name);
+    if (instrument.source == kit::PresetSource::None && (name == "Init" || name == "Empty"))
+        name = name.toUpperCase();
+    return name + (instrument.dirty ? " *" : "");
+}
 
 KitEditor::BrowserLook KitEditor::browserLookNow() const
 {
@@ -123,7 +126,7 @@ KitEditor::BrowserLook KitEditor::browserLookNow() const
 
     if (! voice)
         for (int v = 0; v < kit::kVoiceCount; ++v)
-            look.kitColumn.push_back (juce::String (v + 1).paddedLeft ('0', 2) + "  " + instrumentText (kitColumn[static_cast<size_t> (v)]));
+            look.kitColumn.push_back (juce::String (v + 1).paddedLeft ('0', 2) + "  " + shownInstrumentName (kitColumn[static_cast<size_t> (v)]));
     return look;
 }
 
@@ -193,10 +196,7 @@ void KitEditor::drawBrowser (juce::Graphics& g) const
             }
             else if (box.contains (mouse))
             {
-                g.setColour (textColour.withAlpha (0.08f));
-                g.fillRect (box);
-                g.setColour (textColour.withAlpha (0.34f));
-                g.drawRect (outlineOf (box), 1.0f);
+                drawHover (g, box);
             }
             const auto ink = entry.selected ? palette::kMenuBack : textColour.withAlpha (entry.dimmed ? 0.38f : 1.0f);
             if (entry.dotted)
@@ -233,10 +233,7 @@ void KitEditor::drawBrowser (juce::Graphics& g) const
         }
         else if (hovered)
         {
-            g.setColour (textColour.withAlpha (0.08f));
-            g.fillRect (box);
-            g.setColour (textColour.withAlpha (0.34f));
-            g.drawRect (outlineOf (box), 1.0f);
+            drawHover (g, box);
         }
         else
         {
@@ -256,7 +253,7 @@ void KitEditor::drawBrowser (juce::Graphics& g) const
 
     // The scroll track, its thumb and arrows.
     {
-        const auto track = refFloat (layout::browserScrollTrack (panel, voice));
+        const auto track = browserTrack();
         g.setColour (textColour.withAlpha (0.12f));
         g.fillRect (track);
         if (look.shown > browserVisibleRows())

@@ -166,17 +166,20 @@ void KitEditor::buildKitBrowser()
     scrollBrowserTo (loadedRow, true);
 }
 
-void KitEditor::showRowSoundsInKitColumn()
+kit::KitInstrumentDocument KitEditor::liveInstrument (int slot) const
 {
     const auto& kit = processor.kit();
+    kit::KitInstrumentDocument instrument;
+    instrument.voice.name = kit.getPresetLabel (slot);
+    instrument.source = kit.getPresetSource (slot);
+    instrument.dirty = kit.isPresetDirty (slot);
+    return instrument;
+}
+
+void KitEditor::showRowSoundsInKitColumn()
+{
     for (int v = 0; v < kit::kVoiceCount; ++v)
-    {
-        auto& instrument = kitColumn[static_cast<size_t> (v)];
-        instrument = {};
-        instrument.voice.name = kit.getPresetLabel (v);
-        instrument.source = kit.getPresetSource (v);
-        instrument.dirty = kit.isPresetDirty (v);
-    }
+        kitColumn[static_cast<size_t> (v)] = liveInstrument (v);
 }
 
 bool KitEditor::navShowsRow (int entry, const BrowserRow& row) const

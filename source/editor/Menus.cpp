@@ -8,6 +8,7 @@
 #include "MenuLayout.h"
 #include "PanelFonts.h"
 #include "PanelPalette.h"
+#include "PixelOutline.h"
 
 #include <cmath>
 
@@ -18,14 +19,6 @@ namespace layout = kit::layout;
 juce::String twoDigits (int number)
 {
     return juce::String (number).paddedLeft ('0', 2);
-}
-
-// An outline drawn inside a pixel rectangle: the half-pixel inset puts a
-// one-pixel line exactly on the rectangle's edge pixels.
-juce::Rectangle<float> outlineOf (juce::Rectangle<int> r)
-{
-    return { static_cast<float> (r.getX()) + 0.5f, static_cast<float> (r.getY()) + 0.5f, juce::jmax (static_cast<float> (r.getWidth()) - 1.0f, 0.0f),
-             juce::jmax (static_cast<float> (r.getHeight()) - 1.0f, 0.0f) };
 }
 } // namespace
 

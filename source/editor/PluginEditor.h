@@ -282,6 +282,10 @@ private:
     void moveBrowserMark (int delta);
     void commitBrowser();
     void showRowSoundsInKitColumn();
+    // A slot of the live kit as a kit file would hold it, and an
+    // instrument's name as the browser shows it.
+    kit::KitInstrumentDocument liveInstrument (int slot) const;
+    static juce::String shownInstrumentName (const kit::KitInstrumentDocument& instrument);
     static kit::VoiceDocument builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot);
     void runBrowserCommand (BrowserCommand command);
     void setBrowserCategory (std::optional<kit::library::Category> category);
@@ -290,6 +294,8 @@ private:
     bool handleBrowserKey (const juce::KeyPress& key);
     bool beginBrowserScrollDrag (juce::Point<int> position);
     void dragBrowserScrollTo (juce::Point<int> position);
+    // The scroll track in editor pixels, and the thumb over it.
+    juce::Rectangle<float> browserTrack() const;
     kit::layout::ScrollThumb browserThumb() const;
     int browserRowAt (juce::Point<int> position) const;
     bool isVoiceBrowser() const { return activeMenu == Menu::voicePreset; }

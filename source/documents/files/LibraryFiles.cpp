@@ -42,14 +42,13 @@ std::vector<LibraryEntry> scanLibraryFolder (VoiceLibrary library, const juce::F
     std::vector<LibraryEntry> entries;
     if (! isKnownLibrary (library) || ! folder.isDirectory())
         return entries;
-    const bool ownLibrary = library == VoiceLibrary::KitFactory || library == VoiceLibrary::KitUser;
     for (const auto& file : folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, wildcardFor (library)))
     {
         LibraryEntry entry;
         entry.library = library;
         entry.fileName = file.getFileName().toStdString();
         entry.name = file.getFileNameWithoutExtension().toStdString();
-        if (ownLibrary)
+        if (! isSiblingLibrary (library))
             entry.resolved = resolveCategory (catalog, { library, entry.fileName });
         entries.push_back (std::move (entry));
     }
