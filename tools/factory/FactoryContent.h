@@ -57,13 +57,25 @@ private:
 struct Kit
 {
     std::string name;
+    std::string style;                                 // what it is for, as the README lists it
     std::array<std::string, kit::kVoiceCount> voices; // factory voice names, slot order
     // Each slot's level relative to its voice's own volume: the voices are
     // level-matched, so this is the kit's mix.
     std::array<float, kit::kVoiceCount> balance;
-    void (*score) (Score&);
 };
 
 std::vector<Kit> kits();
+
+// A kit's groove: its patterns and chain, and the tempo and swing they were
+// written for. Every kit has exactly one, found by the kit's name.
+struct Groove
+{
+    std::string kit;
+    double bpm;
+    float swing; // the "swing" host value, 0..1
+    void (*score) (Score&);
+};
+
+std::vector<Groove> grooves();
 
 } // namespace factory

@@ -97,14 +97,19 @@ bool writeKit (const fs::path& root, const factory::Kit& kit, const std::map<std
         document.vols[slot] = std::min (2.0f, found->second.vol * kit.balance[slot]);
     }
 
+    if (! writeFile (root / "Kits" / (kit.name + std::string (kit::kKitFileExtension)), withCrLf (kit::writeKitDocument (document))))
+        return false;
+
+    const auto grooves = factory::grooves();
+    const auto groove = std::find_if (grooves.begin(), grooves.end(), [&] (const factory::Groove& g) { return g.kit == kit.name; });
+    if (groove == grooves.end())
+        return true;
     kit::KitState session;
     kit::applyKitDocument (session, document);
     factory::Score score (session);
-    kit.score (score);
+    groove->score (score);
     session.currentPattern = 0;
-
-    return writeFile (root / "Kits" / (kit.name + std::string (kit::kKitFileExtension)), withCrLf (kit::writeKitDocument (document)))
-        && writeFile (root / "Sessions" / (kit.name + ".session"), session.serialize());
+    return writeFile (root / "Sessions" / (kit.name + ".session"), session.serialize());
 }
 } // namespace
 
