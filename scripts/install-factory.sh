@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the factory voices and kits into the user's ZANTORIK-KIT folder,
+# Installs the factory voices, kits and grooves into the user's ZANTORIK-KIT folder,
 # where the plug-in's browser finds them, without ever overwriting a file the
 # user changed. The folder keeps a manifest of what was installed (sha256 and
 # path), so a file can be told apart from the user's own edit of it:
@@ -26,7 +26,7 @@ fi
 
 product="$documents/ZANTORIK-KIT"
 manifest="$product/.factory-manifest"
-mkdir -p "$product/Presets" "$product/Kits"
+mkdir -p "$product/Presets" "$product/Kits" "$product/Grooves"
 
 # path -> sha256 of the file as it was last installed.
 declare -A installed=()
@@ -71,6 +71,7 @@ install_one() {
 shopt -s nullglob
 for file in "$factory"/Presets/*.zantvoice; do install_one "$file" "Presets/$(basename "$file")"; done
 for file in "$factory"/Kits/*.zantkit; do install_one "$file" "Kits/$(basename "$file")"; done
+for file in "$factory"/Grooves/*.zantgroove; do install_one "$file" "Grooves/$(basename "$file")"; done
 
 # Entries of files no longer shipped stay, so a later release that ships
 # them again still recognises the user's untouched copy.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the instrument, installs the VST3 and the factory voices and kits for
-# this user and plays it: the standalone app when there is a display,
-# otherwise a demo session rendered through the installed plug-in to a WAV
+# Builds the instrument, installs the VST3 and the factory voices, kits and
+# grooves for this user and plays it: the standalone app when there is a
+# display, otherwise a groove rendered through the installed plug-in to a WAV
 # file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,10 +26,11 @@ fi
 
 mkdir -p out
 demo="$PWD/out/zantorik-kit-demo.wav"
-# Eight bars of the "Tight Techno" demo session at 128 BPM, played by the
-# host transport, plus a second for the last hits to ring out.
-session="assets/factory/Sessions/Tight Techno.session"
-echo "No display: rendering the Tight Techno demo through the installed plug-in..."
-build/tools/kit-render render "$vst3_dir/ZANTORIK-KIT.vst3" --out "$demo" --session "$session" \
-    --play --tempo 128 --seconds 16 > out/render.log
+# Eight bars of the "Acid Line" groove at its own 130 BPM and swing, played
+# by the host transport through its chain, plus a moment for the last hits
+# to ring out.
+groove="assets/factory/Grooves/Acid Line.zantgroove"
+echo "No display: rendering the Acid Line groove through the installed plug-in..."
+build/tools/kit-render render "$vst3_dir/ZANTORIK-KIT.vst3" --out "$demo" --groove "$groove" \
+    --play --seconds 15.5 > out/render.log
 grep -E '^(wrote|length|peak)' out/render.log

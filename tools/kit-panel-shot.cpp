@@ -1,7 +1,7 @@
-// kit-panel-shot <out.png> [--width W] [--session file] [--kit-name name] [--seconds s]
+// kit-panel-shot <out.png> [--width W] [--groove file] [--seconds s]
 //
 // Paints the editor off screen, as the current build draws it, into a PNG:
-// the panel of a session playing on its own clock for a moment, so lamps,
+// the panel of a groove playing on its own clock for a moment, so lamps,
 // step keys and displays show what a musician would see. The README's
 // picture is made with it.
 
@@ -9,32 +9,6 @@
 #include "PluginEditor.h"
 
 #include <iostream>
-
-namespace
-{
-
-// Puts a session text into the processor the way a saved project brings it.
-bool loadSession (KitProcessor& processor, const juce::File& file, const juce::String& kitName)
-{
-    const auto text = file.loadFileAsString();
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
-    auto document = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
-    auto* kit = document != nullptr ? document->getChildByName ("KIT") : nullptr;
-    if (text.isEmpty() || kit == nullptr)
-        return false;
-    kit->deleteAllTextElements();
-    kit->addTextElement (text);
-    document->setAttribute ("kitName", kitName);
-    document->setAttribute ("initKit", 0);
-    juce::MemoryBlock changed;
-    juce::AudioProcessor::copyXmlToBinary (*document, changed);
-    processor.setStateInformation (changed.getData(), static_cast<int> (changed.getSize()));
-    // A refused state changes nothing, the name included.
-    return processor.getKitName() == kitName;
-}
-
-} // namespace
 
 int main (int argc, char** argv)
 {
@@ -44,7 +18,7 @@ int main (int argc, char** argv)
         args.add (argv[i]);
     if (args.isEmpty())
     {
-        std::cerr << "usage: kit-panel-shot <out.png> [--width W] [--session file] [--kit-name name] [--seconds s]\n";
+        std::cerr << "usage: kit-panel-shot <out.png> [--width W] [--groove file] [--seconds s]\n";
         return 2;
     }
     const auto option = [&] (const char* name, const juce::String& fallback) {
@@ -61,11 +35,11 @@ int main (int argc, char** argv)
     processor.setRateAndBufferSizeDetails (rate, block);
     processor.prepareToPlay (rate, block);
 
-    const auto session = option ("--session", {});
-    if (session.isNotEmpty()
-        && ! loadSession (processor, juce::File::getCurrentWorkingDirectory().getChildFile (session), option ("--kit-name", "Session")))
+    // Loaded as the kit browser loads it.
+    const auto groove = option ("--groove", {});
+    if (groove.isNotEmpty() && ! processor.loadGrooveFromFile (juce::File::getCurrentWorkingDirectory().getChildFile (groove)))
     {
-        std::cerr << "kit-panel-shot: cannot load the session " << session << "\n";
+        std::cerr << "kit-panel-shot: cannot load the groove " << groove << "\n";
         return 1;
     }
 

@@ -5,9 +5,12 @@
 #include "RenderJob.h"
 #include "WavFile.h"
 
+#include "GrooveDocument.h"
 #include "KitState.h"
+#include "PresetDocumentText.h"
 
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -27,6 +30,8 @@ constexpr const char* kUsage =
     "      --garbage <n>         add n random bytes posing as MIDI to every block\n"
     "      --load-state <file>   restore plug-in state before rendering\n"
     "      --session <file>      play this session text (kit, patterns, mix) after any state\n"
+    "      --groove <file>       play this groove (a .zantgroove: session, swing and tempo)\n"
+    "                            after any state; its tempo unless --tempo says otherwise\n"
     "      --save-state <file>   save plug-in state after rendering\n"
     "  kit-render state-copy <bundle.vst3> <file> [--load-state <file>]\n"
     "      save one instance's state to <file>, load it into a fresh instance and\n"
@@ -48,7 +53,7 @@ struct Options
 bool parseOptions (const juce::StringArray& args, Options& options, juce::String& error)
 {
     const juce::StringArray valued { "--out", "--rate", "--block", "--seconds", "--notes", "--midi", "--tempo",
-                                     "--start-beat", "--loop", "--garbage", "--load-state", "--save-state", "--session" };
+                                     "--start-beat", "--loop", "--garbage", "--load-state", "--save-state", "--session", "--groove" };
     for (int i = 0; i < args.size(); ++i)
     {
         if (args[i] == "--play")
@@ -109,6 +114,22 @@ bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::Str
     return true;
 }
 
+bool readGrooveFile (const juce::File& file, kit::GrooveDocument& groove, juce::String& error)
+{
+    juce::MemoryBlock bytes;
+    if (! file.existsAsFile() || file.getSize() > static_cast<juce::int64> (kit::kMaxDocumentBytes) || ! file.loadFileAsData (bytes))
+    {
+        error = "cannot read groove file " + file.getFullPathName();
+        return false;
+    }
+    if (! kit::readGrooveDocument (std::string_view (static_cast<const char*> (bytes.getData()), bytes.getSize()), groove))
+    {
+        error = "not a groove this version can open: " + file.getFullPathName();
+        return false;
+    }
+    return true;
+}
+
 int runRender (const Options& options)
 {
     kithost::RenderSettings settings;
@@ -120,10 +141,21 @@ int runRender (const Options& options)
         || settings.seconds <= 0.0 || settings.seconds > 3600.0 || settings.garbageMessagesPerBlock < 0)
         return fail ("rate, block, seconds or garbage out of range");
 
-    if (options.values.containsKey ("--tempo"))
+    juce::String error;
+    std::optional<kit::GrooveDocument> groove;
+    std::optional<juce::File> grooveFile;
+    if (options.values.containsKey ("--groove"))
+    {
+        grooveFile = juce::File::getCurrentWorkingDirectory().getChildFile (options.values["--groove"]);
+        groove.emplace();
+        if (! readGrooveFile (*grooveFile, *groove, error))
+            return fail (error);
+    }
+
+    if (options.values.containsKey ("--tempo") || groove)
     {
         settings.transport.reportsPosition = true;
-        settings.transport.bpm = options.values["--tempo"].getDoubleValue();
+        settings.transport.bpm = options.values.containsKey ("--tempo") ? options.values["--tempo"].getDoubleValue() : groove->tempo;
         settings.transport.playing = options.play;
         settings.transport.startBeat = options.values.getValue ("--start-beat", "0").getDoubleValue();
         if (options.values.containsKey ("--loop"))
@@ -136,7 +168,6 @@ int runRender (const Options& options)
         }
     }
 
-    juce::String error;
     std::vector<kithost::TimedMidi> events;
     if (options.values.containsKey ("--notes") && ! kithost::parseNoteList (options.values["--notes"], events, error))
         return fail (error);
@@ -161,6 +192,9 @@ int runRender (const Options& options)
     if (options.values.containsKey ("--session")
         && ! loadSessionFile (*kit, juce::File::getCurrentWorkingDirectory().getChildFile (options.values["--session"]), error))
         return fail (error);
+    if (groove
+        && ! kit->loadGrooveSession (groove->session.serialize(), grooveFile->getFileNameWithoutExtension(), groove->tempo, groove->swing))
+        return fail ("the plug-in's state holds no session");
 
     const auto audio = kithost::render (kit->instance(), events, settings);
     const juce::File outFile = juce::File::getCurrentWorkingDirectory().getChildFile (out);

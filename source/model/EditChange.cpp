@@ -138,8 +138,10 @@ void GlobalChange::restoreBefore (EditTarget& target) const
         target.restoreGlobal[which] = { before, true };
 }
 
-KitNameChange::KitNameChange (const std::string& previousName, bool previousInit, const std::string& nextName, bool nextInit)
-    : nameBefore (previousName), initBefore (previousInit), nameAfter (nextName), initAfter (nextInit)
+KitNameChange::KitNameChange (const std::string& previousName, bool previousInit, const std::string& nextName, bool nextInit,
+                              double grooveTempoBefore, double grooveTempoAfter)
+    : nameBefore (previousName), initBefore (previousInit), nameAfter (nextName), initAfter (nextInit),
+      tempoBefore (grooveTempoBefore), tempoAfter (grooveTempoAfter)
 {
 }
 
@@ -150,8 +152,21 @@ void KitNameChange::restoreBefore (EditTarget& target) const
 {
     const auto& presentName = target.restoreName ? target.restoreName->name : target.host.kitName;
     const bool presentInit = target.restoreName ? target.restoreName->initKit : target.host.initKit;
-    if (presentName == nameAfter && presentInit == initAfter)
-        target.restoreName = EditTarget::NameRestore { nameBefore, initBefore };
+    const double presentTempo = target.restoreName ? target.restoreName->grooveTempo : target.host.grooveTempo;
+    if (presentName == nameAfter && presentInit == initAfter && presentTempo == tempoAfter)
+        target.restoreName = EditTarget::NameRestore { nameBefore, initBefore, tempoBefore };
+}
+
+PlaybackChange::PlaybackChange (int previousPattern, bool previousChain, int nextPattern, bool nextChain)
+    : patternBefore (previousPattern), chainBefore (previousChain), patternAfter (nextPattern), chainAfter (nextChain)
+{
+}
+
+void PlaybackChange::restoreBefore (EditTarget& target) const
+{
+    if (isPatternIndex (patternBefore))
+        target.state.currentPattern = patternBefore;
+    target.state.chainEnabled = chainBefore;
 }
 
 std::size_t KitNameChange::bytes() const

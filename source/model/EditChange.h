@@ -14,7 +14,8 @@ namespace kit
 {
 
 // The settings that live outside the kit but belong to an edit: the four
-// global host parameters, the kit name and the init-kit flag.
+// global host parameters, the kit name, the init-kit flag and the tempo of
+// the groove the session was loaded from (0 for none).
 struct HostValues
 {
     float glue = 0.0f;
@@ -23,6 +24,7 @@ struct HostValues
     float swing = 0.0f;
     std::string kitName;
     bool initKit = false;
+    double grooveTempo = 0.0;
 };
 
 inline constexpr int kGlobalCount = 4; // glue, drive, output, swing
@@ -49,6 +51,7 @@ struct EditTarget
     {
         std::string name;
         bool initKit = false;
+        double grooveTempo = 0.0;
     };
 
     KitState& state;
@@ -156,9 +159,11 @@ struct GlobalChange final : EditChange
     float after;
 };
 
+// The kit's name, its init flag and the tempo of the groove it came from.
 struct KitNameChange final : EditChange
 {
-    KitNameChange (const std::string& nameBefore, bool initBefore, const std::string& nameAfter, bool initAfter);
+    KitNameChange (const std::string& nameBefore, bool initBefore, const std::string& nameAfter, bool initAfter,
+                   double grooveTempoBefore = 0.0, double grooveTempoAfter = 0.0);
     void restoreBefore (EditTarget& target) const override;
     std::size_t bytes() const override;
 
@@ -166,6 +171,23 @@ struct KitNameChange final : EditChange
     bool initBefore;
     std::string nameAfter;
     bool initAfter;
+    double tempoBefore;
+    double tempoAfter;
+};
+
+// Which pattern plays and whether the chain does. Ordinary edits never
+// record them (switching patterns is not an edit); loading a whole groove
+// does, so that one undo returns to the session exactly as it was.
+struct PlaybackChange final : EditChange
+{
+    PlaybackChange (int patternBefore, bool chainBefore, int patternAfter, bool chainAfter);
+    void restoreBefore (EditTarget& target) const override;
+    std::size_t bytes() const override { return sizeof (*this); }
+
+    std::int32_t patternBefore;
+    bool chainBefore;
+    std::int32_t patternAfter;
+    bool chainAfter;
 };
 
 } // namespace kit

@@ -81,6 +81,8 @@ EditScope readScope (const KitState& state, int firstPattern, int count, const H
         scope.mix[v] = { state.getVol (v), state.getPan (v), state.getRouting (v), state.getClamp (v) };
     }
     scope.chain = state.getChain();
+    scope.currentPattern = state.currentPattern;
+    scope.chainEnabled = state.chainEnabled;
     scope.host = host;
     scope.ownsGlobal.fill (true);
     return scope;
@@ -114,9 +116,13 @@ EditEntry closeEdit (const KitState& state, const EditScope& scope, const HostVa
             entry.changes.push_back (std::make_unique<GlobalChange> (g, before, after));
     }
 
-    if (scope.host.kitName != host.kitName || scope.host.initKit != host.initKit)
+    if (scope.takesPlayback && (scope.currentPattern != state.currentPattern || scope.chainEnabled != state.chainEnabled))
         entry.changes.push_back (
-            std::make_unique<KitNameChange> (scope.host.kitName, scope.host.initKit, host.kitName, host.initKit));
+            std::make_unique<PlaybackChange> (scope.currentPattern, scope.chainEnabled, state.currentPattern, state.chainEnabled));
+
+    if (scope.host.kitName != host.kitName || scope.host.initKit != host.initKit || scope.host.grooveTempo != host.grooveTempo)
+        entry.changes.push_back (std::make_unique<KitNameChange> (scope.host.kitName, scope.host.initKit, host.kitName,
+                                                                  host.initKit, scope.host.grooveTempo, host.grooveTempo));
     return entry;
 }
 

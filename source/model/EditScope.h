@@ -33,6 +33,11 @@ struct EditScope
     // A global's change is recorded only when the scope owns it, so host
     // automation of a global during a gesture is never recorded.
     std::array<bool, kGlobalCount> ownsGlobal {};
+    // The pattern that plays and the chain switch, recorded only when the
+    // scope takes them (a groove load replaces the whole session).
+    std::int32_t currentPattern = 0;
+    bool chainEnabled = false;
+    bool takesPlayback = false;
 };
 
 // Snapshots the patterns firstPattern .. firstPattern + count - 1 (those of

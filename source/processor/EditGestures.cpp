@@ -17,6 +17,7 @@ kit::HostValues KitProcessor::currentHostValues() const
     values.swing = readHandle (handles.swing, 0.0f);
     values.kitName = kitName.toStdString();
     values.initKit = kitIsInit;
+    values.grooveTempo = grooveTempoBpm;
     return values;
 }
 
@@ -80,6 +81,7 @@ bool KitProcessor::undo()
         {
             kitName = juce::String::fromUTF8 (target.restoreName->name.c_str());
             kitIsInit = target.restoreName->initKit;
+            grooveTempoBpm = target.restoreName->grooveTempo;
         }
         pushStateIntoKnobs (false);
         publishSnapshot();

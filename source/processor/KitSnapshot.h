@@ -18,6 +18,8 @@ struct HostView
     float macroValues[kVoiceCount][kMacroCount] {};
     float volumes[kVoiceCount] {};
     bool followsHost[kVoiceCount] {};
+    // The swing to play instead of the host's (a previewed groove's), or -1.
+    float swingOverride = -1.0f;
     std::int32_t soundSerial = 0;
 };
 

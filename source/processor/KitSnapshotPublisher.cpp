@@ -65,6 +65,7 @@ void KitSnapshotPublisher::publish (const KitState& kit, const LiveState& live, 
     s.currentPattern = kit.currentPattern;
     s.patternRequestSerial = patternRequestSerial;
     s.host.soundSerial = view.soundSerial;
+    s.host.swingOverride = view.swingOverride;
     s.chainEnabled = kit.chainEnabled;
     s.chainCount = 0;
     for (int entry : kit.getChain())

@@ -8,6 +8,7 @@
 #include "EditHistory.h"
 #include "EditScope.h"
 #include "EditWrites.h"
+#include "GrooveDocument.h"
 #include "PresetDocuments.h"
 
 #include "MasterBus.h"
@@ -189,7 +190,8 @@ public:
         {
             none = 0,
             voicePreview = 1,
-            kitPreview = 2
+            kitPreview = 2,
+            groovePreview = 3
         };
         int kind = none;
         int slot = -1;
@@ -198,6 +200,7 @@ public:
         kit::KitDocument kit {};
         juce::String kitName;
         bool kitIsInit = false;
+        kit::GrooveDocument groove {};
     };
 
     static juce::File factoryVoiceDirectory();
@@ -214,6 +217,19 @@ public:
     void replaceVoiceFromPreset (int slot, const kit::VoiceDocument& document, kit::PresetSource source);
     void previewVoicePreset (int slot, const kit::VoiceDocument& document, kit::PresetSource source);
     void previewKit (const kit::KitDocument& document, const juce::String& name, bool isInit);
+
+    // Grooves: whole sessions with the tempo and swing they were written
+    // for. Loading one is one undo step; its swing goes to the host as a
+    // change gesture, its tempo is only shown (the tempo is the host's).
+    static juce::File grooveDirectory();
+    static bool readGrooveFile (const juce::File& file, kit::GrooveDocument& groove);
+    void previewGroove (const kit::GrooveDocument& groove, const juce::String& name);
+    void commitGroove (const kit::GrooveDocument& groove, const juce::String& name);
+    bool loadGrooveFromFile (const juce::File& file);
+    bool saveGrooveToFile (const juce::File& file);
+    // The tempo of the groove the session was loaded from or saved as; 0 when
+    // it came from anywhere else.
+    double grooveTempo() const { return grooveTempoBpm; }
     bool commitPreview();
     void discardPreview();
     void cancelPreview();
@@ -360,6 +376,9 @@ private:
 
     double sampleRate = 44100.0;
     float lastHostTempo = 120.0f;
+    // The host's last tempo as the message thread may read it (saving a
+    // groove names it).
+    std::atomic<float> reportedHostTempo { 120.0f };
 
     kit::VoiceBank bank;
     int lastSeenSoundSerial = 0;
@@ -399,6 +418,7 @@ private:
     int editorWidth = 0;
     juce::String kitName { "Init Kit" };
     bool kitIsInit = true;
+    double grooveTempoBpm = 0.0;
     int selectedSlot = 0;
 
     std::atomic<int> lastNote { -1 };

@@ -77,6 +77,8 @@ void KitProcessor::getStateInformation (juce::MemoryBlock& destData)
     root.setAttribute ("valueReadout", valueReadout ? 1 : 0);
     root.setAttribute ("kitName", kitName);
     root.setAttribute ("initKit", kitIsInit ? 1 : 0);
+    if (grooveTempoBpm > 0.0)
+        root.setAttribute ("grooveTempo", grooveTempoBpm);
     root.setAttribute ("gluePercentRange", static_cast<int> (kGluePercentRange));
     copyXmlToBinary (root, destData);
 
@@ -132,6 +134,8 @@ void KitProcessor::setStateInformation (const void* data, int sizeInBytes)
     kitIsInit = document->hasAttribute ("initKit") ? document->getBoolAttribute ("initKit") : kitName.isEmpty();
     if (kitName.isEmpty())
         kitName = "Init Kit";
+    const double tempo = document->getDoubleAttribute ("grooveTempo", 0.0);
+    grooveTempoBpm = std::isfinite (tempo) && tempo >= kit::kGrooveSlowestTempo && tempo <= kit::kGrooveFastestTempo ? tempo : 0.0;
 
     // The session text is the truth for every voice's sound; the globals keep
     // the tree's values.

@@ -50,6 +50,7 @@ bool KitProcessor::saveKitToFile (const juce::File& file)
         return false;
     kitName = file.getFileNameWithoutExtension();
     kitIsInit = false;
+    grooveTempoBpm = 0.0;
     reportSavedFile();
     return true;
 }
@@ -101,6 +102,7 @@ void KitProcessor::commitKit (const kit::KitDocument& document, const juce::Stri
     beginEditGesture (kit::edit::Reach::AllPatterns);
     kitName = name;
     kitIsInit = isInit;
+    grooveTempoBpm = 0.0;
     replaceInstrumentsFromKit (document);
     endEditGesture();
 }
@@ -165,6 +167,8 @@ bool KitProcessor::commitPreview()
     discardPreview();
     if (taken.kind == Preview::voicePreview)
         replaceVoiceFromPreset (taken.slot, taken.voice, taken.source);
+    else if (taken.kind == Preview::groovePreview)
+        commitGroove (taken.groove, taken.kitName);
     else
         commitKit (taken.kit, taken.kitName, taken.kitIsInit);
     return true;

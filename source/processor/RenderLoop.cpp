@@ -154,7 +154,10 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         if (const auto position = head->getPosition())
         {
             if (const auto bpm = position->getBpm())
+            {
                 lastHostTempo = static_cast<float> (*bpm);
+                reportedHostTempo.store (lastHostTempo, std::memory_order_relaxed);
+            }
             hostPlaying = position->getIsPlaying();
             const auto ppq = position->getPpqPosition();
             hostBeats = ppq.orFallback (0.0);
@@ -173,7 +176,8 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
 
     const auto& snapshot = publisher.takeNewest();
     masterBus.setTargets (readMasterKnobs());
-    const double swing = std::clamp (static_cast<double> (readHandle (handles.swing, 0.0f)), 0.0, 1.0);
+    const float hostSwing = snapshot.host.swingOverride >= 0.0f ? snapshot.host.swingOverride : readHandle (handles.swing, 0.0f);
+    const double swing = std::clamp (static_cast<double> (hostSwing), 0.0, 1.0);
     const double swingThreshold = 0.25 * (1.0 + 0.5 * swing);
 
     for (size_t v = 0; v < kit::kVoiceCount; ++v)

@@ -20,6 +20,9 @@ void KitProcessor::publishSnapshot()
         // belong to the kit underneath.
         view.followsHost[v] = preview.kind == Preview::none || (preview.kind == Preview::voicePreview && preview.slot != v);
     }
+    // A previewed groove swings as it was written; the host's swing is back
+    // as soon as the preview ends.
+    view.swingOverride = preview.kind == Preview::groovePreview ? preview.groove.swing : -1.0f;
     publisher.publish (kitToPublish(), liveState, patternRequestSerial, &view);
 }
 
@@ -32,6 +35,8 @@ const kit::KitState& KitProcessor::kitToPublish()
     *previewScratch = kitState;
     if (preview.kind == Preview::voicePreview)
         kit::applyVoiceDocument (*previewScratch, preview.slot, preview.voice);
+    else if (preview.kind == Preview::groovePreview)
+        *previewScratch = preview.groove.session;
     else
         kit::applyKitDocument (*previewScratch, preview.kit);
     return *previewScratch;

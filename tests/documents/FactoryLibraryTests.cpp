@@ -1,11 +1,14 @@
 // The factory files as shipped: every voice reads under its own name and
-// lands in the category it was made for, and every kit and demo session
-// holds exactly the factory voices it names, as the product would have saved
+// lands in the category it was made for, and every kit and groove holds
+// exactly the factory voices it names, as the product would have saved
 // them.
 
 #include "CategoryCatalog.h"
+#include "EngineControls.h"
+#include "GrooveDocument.h"
 #include "FactoryExpectations.h"
 #include "PresetDocumentText.h"
+#include "TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -69,14 +72,15 @@ TEST (FactoryLibrary, EveryVoiceReadsUnderItsOwnNameAndLandsInItsCategory)
         EXPECT_TRUE (intended.count (std::string (curated.fileName))) << curated.fileName;
 }
 
-TEST (FactoryLibrary, EveryKitAndItsDemoSessionHoldTheFactoryVoicesItNames)
+TEST (FactoryLibrary, EveryKitAndItsGrooveHoldTheFactoryVoicesItNames)
 {
-    std::set<std::string> intended;
-    for (const auto& intent : fx::kSessions)
+    std::set<std::string> intendedKits, intendedGrooves;
+    for (const auto& intent : fx::kGrooves)
     {
         const std::string name (intent.kit);
         SCOPED_TRACE (name);
-        intended.insert (name + std::string (kit::kKitFileExtension));
+        intendedKits.insert (name + std::string (kit::kKitFileExtension));
+        intendedGrooves.insert (name + std::string (kit::kGrooveFileExtension));
 
         kit::KitDocument kit;
         ASSERT_TRUE (kit::readKitDocument (readText (kFactoryFolder / "Kits" / (name + std::string (kit::kKitFileExtension))), kit));
@@ -91,22 +95,66 @@ TEST (FactoryLibrary, EveryKitAndItsDemoSessionHoldTheFactoryVoicesItNames)
         EXPECT_EQ (kit::refreshFactoryInstruments (kit, readFactoryVoice), kit::kVoiceCount);
         EXPECT_EQ (kit::writeKitDocument (kit), asShipped);
 
-        const auto sessionText = readText (kFactoryFolder / "Sessions" / (name + ".session"));
-        kit::KitState session;
-        ASSERT_TRUE (session.deserialize (sessionText));
-        EXPECT_EQ (session.serialize(), sessionText);
-        EXPECT_EQ (kit::writeKitDocument (session), asShipped) << "the demo plays the kit's voices at the kit's volumes";
+        const auto grooveText = readText (kFactoryFolder / "Grooves" / (name + std::string (kit::kGrooveFileExtension)));
+        kit::GrooveDocument groove;
+        ASSERT_TRUE (kit::readGrooveDocument (grooveText, groove));
+        EXPECT_EQ (kit::withCrLfLineEnds (kit::writeGrooveDocument (groove)), grooveText) << "the groove round-trips exactly";
+        EXPECT_EQ (groove.kitName, name);
+        EXPECT_DOUBLE_EQ (groove.tempo, intent.bpm);
+        const auto& session = groove.session;
+        kit::KitState reread;
+        ASSERT_TRUE (reread.deserialize (session.serialize()));
+        EXPECT_EQ (reread.serialize(), session.serialize()) << "the session text round-trips exactly";
+        EXPECT_EQ (kit::writeKitDocument (session), asShipped) << "the groove plays the kit's voices at the kit's volumes";
 
+        // Every pattern is music, the chain strings them together.
         ASSERT_TRUE (session.chainEnabled);
         ASSERT_FALSE (session.getChain().empty());
-        for (const int pattern : session.getChain())
+        EXPECT_EQ (session.currentPattern, session.getChain().front());
+        for (int pattern = 0; pattern < kit::kPatternCount; ++pattern)
         {
             bool anyTrig = false;
             for (int voice = 0; voice < kit::kVoiceCount; ++voice)
                 for (int step = 0; step < kit::kStepCount; ++step)
                     anyTrig = anyTrig || session.getTrig (pattern, voice, step);
-            EXPECT_TRUE (anyTrig) << "pattern " << pattern << " of the chain plays";
+            EXPECT_TRUE (anyTrig) << "pattern " << kit::kPatternNames[pattern] << " plays";
         }
     }
-    EXPECT_EQ (filesIn (kFactoryFolder / "Kits", std::string (kit::kKitFileExtension)), intended);
+    EXPECT_EQ (filesIn (kFactoryFolder / "Kits", std::string (kit::kKitFileExtension)), intendedKits);
+    EXPECT_EQ (filesIn (kFactoryFolder / "Grooves", std::string (kit::kGrooveFileExtension)), intendedGrooves);
+}
+
+TEST (FactoryLibrary, TheGroovesUseWhatTheSequencerOffers)
+{
+    // Across the library, not in every groove: accents, every kind of lock,
+    // lanes of other lengths, pans and clamps.
+    int accents = 0, tuneLocks = 0, decayLocks = 0, velocityLocks = 0, engineLocks = 0, shortLanes = 0, pans = 0, clamps = 0;
+    for (const auto& intent : fx::kGrooves)
+    {
+        kit::GrooveDocument groove;
+        ASSERT_TRUE (kit::readGrooveDocument (readText (kFactoryFolder / "Grooves" / (std::string (intent.kit) + std::string (kit::kGrooveFileExtension))), groove));
+        const auto& session = groove.session;
+        for (int voice = 0; voice < kit::kVoiceCount; ++voice)
+        {
+            pans += session.getPan (voice) != 0.0f;
+            clamps += session.getClamp (voice);
+            for (int pattern = 0; pattern < kit::kPatternCount; ++pattern)
+            {
+                shortLanes += session.getLength (pattern, voice) != kit::kStepCount;
+                for (int step = 0; step < kit::kStepCount; ++step)
+                {
+                    accents += session.getAccent (pattern, voice, step);
+                    tuneLocks += session.isStepLocked (pattern, voice, step, 0);
+                    decayLocks += session.isStepLocked (pattern, voice, step, 1);
+                    velocityLocks += session.isStepLocked (pattern, voice, step, 2);
+                    for (int control = 0; control < kit::controls::kEngineControlCount; ++control)
+                        engineLocks += session.isEngineControlLocked (pattern, voice, step, control);
+                }
+            }
+        }
+    }
+    for (const auto& [what, count] : { std::pair { "accents", accents }, { "tune locks", tuneLocks }, { "decay locks", decayLocks },
+                                       { "velocity locks", velocityLocks }, { "engine locks", engineLocks },
+                                       { "lanes of other lengths", shortLanes }, { "pans", pans }, { "clamps", clamps } })
+        EXPECT_GT (count, 0) << what;
 }

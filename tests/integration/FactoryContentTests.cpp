@@ -1,7 +1,7 @@
-// The factory voices and demo sessions as the product ships them, played
-// through the real VST3: every voice sounds like its kind at a sensible
-// level, tuned voices sit on their notes, and every demo session loads
-// unchanged and plays with the host's transport.
+// The factory voices and grooves as the product ships them, played through
+// the real VST3: every voice sounds like its kind at a sensible level, tuned
+// voices sit on their notes, and every groove loads unchanged and plays with
+// the host's transport.
 //
 // KIT_FACTORY_REPORT=1 prints each voice's measured peak, decay and pitch.
 
@@ -9,6 +9,7 @@
 #include "HostedPluginFixture.h"
 #include "SoundMeasures.h"
 
+#include "GrooveDocument.h"
 #include "KitState.h"
 #include "PresetDocumentText.h"
 
@@ -103,21 +104,22 @@ TEST (FactoryContent, EveryVoiceSoundsLikeItsKindThroughThePlugin)
     }
 }
 
-TEST (FactoryContent, EveryDemoSessionLoadsUnchangedAndPlaysWithTheHostTransport)
+TEST (FactoryContent, EveryGrooveLoadsUnchangedAndPlaysWithTheHostTransport)
 {
-    for (const auto& intent : fx::kSessions)
+    for (const auto& intent : fx::kGrooves)
     {
         const std::string name (intent.kit);
         SCOPED_TRACE (name);
-        const auto text = readText (kFactoryFolder / "Sessions" / (name + ".session"));
-        ASSERT_FALSE (text.empty());
+        kit::GrooveDocument groove;
+        ASSERT_TRUE (kit::readGrooveDocument (readText (kFactoryFolder / "Grooves" / (name + std::string (kit::kGrooveFileExtension))), groove));
+        const auto text = groove.session.serialize();
 
         auto kit = loadKit (kSampleRate);
         ASSERT_NE (kit, nullptr);
-        ASSERT_TRUE (kit->loadSessionText (text, "Demo"));
+        ASSERT_TRUE (kit->loadGrooveSession (text, name, groove.tempo, groove.swing));
         EXPECT_EQ (kit->sessionText(), text) << "the plug-in took the session as it was written";
 
-        // Two bars: the pattern starts on the host's first beat and every
+        // Two bars: the groove starts on the host's first beat and every
         // beat has something playing.
         const double beat = 60.0 / intent.bpm;
         kithost::RenderSettings settings;
@@ -135,5 +137,35 @@ TEST (FactoryContent, EveryDemoSessionLoadsUnchangedAndPlaysWithTheHostTransport
         const int beatSamples = static_cast<int> (beat * kSampleRate);
         for (int b = 0; b < 8; ++b)
             EXPECT_GT (sm::peakOf (main + b * beatSamples, beatSamples), 0.05f) << "beat " << b;
+    }
+}
+
+TEST (FactoryContent, EveryGroovePlaysAtLeastSixVoicesInItsFirstBar)
+{
+    for (const auto& intent : fx::kGrooves)
+    {
+        const std::string name (intent.kit);
+        SCOPED_TRACE (name);
+        kit::GrooveDocument groove;
+        ASSERT_TRUE (kit::readGrooveDocument (readText (kFactoryFolder / "Grooves" / (name + std::string (kit::kGrooveFileExtension))), groove));
+        // Each voice on its own output, so each can be heard apart.
+        for (int voice = 0; voice < kit::kVoiceCount; ++voice)
+            groove.session.setRouting (voice, kit::Output::Direct);
+
+        auto kit = loadKit (kSampleRate);
+        ASSERT_NE (kit, nullptr);
+        ASSERT_TRUE (kit->loadGrooveSession (groove.session.serialize(), name, groove.tempo, groove.swing));
+        kithost::RenderSettings settings;
+        settings.sampleRate = kSampleRate;
+        settings.seconds = 4.0 * 60.0 / groove.tempo;
+        settings.transport.reportsPosition = true;
+        settings.transport.playing = true;
+        settings.transport.bpm = groove.tempo;
+        const auto audio = kithost::render (kit->instance(), {}, settings);
+
+        int sounding = 0;
+        for (int voice = 0; voice < kit::kVoiceCount; ++voice)
+            sounding += sm::peakOf (audio.getReadPointer (2 + voice), audio.getNumSamples()) > 1.0e-3f;
+        EXPECT_GE (sounding, 6);
     }
 }

@@ -56,17 +56,29 @@ inline constexpr std::array<VoiceIntent, 28> kVoices { {
     { "Ghost Knock.zantvoice", Category::Uncategorized, 0.05, 0.4, kNoNote },
 } };
 
-struct SessionIntent
+struct GrooveIntent
 {
-    std::string_view kit; // the kit file and its demo session share this name
-    double bpm;           // the tempo the demo is written for
+    std::string_view kit; // the kit file and its groove share this name
+    double bpm;           // the tempo the groove is written for
 };
 
-inline constexpr std::array<SessionIntent, 4> kSessions { {
+inline constexpr std::array<GrooveIntent, 16> kGrooves { {
     { "808 Boom", 100.0 },
     { "Tight Techno", 128.0 },
     { "Broken Electro", 120.0 },
     { "Lo-Fi Percussion", 88.0 },
+    { "Deep House", 122.0 },
+    { "Night Trap", 140.0 },
+    { "Rolling DnB", 174.0 },
+    { "Breakbeat Funk", 132.0 },
+    { "Industrial Forge", 132.0 },
+    { "Minimal Tick", 125.0 },
+    { "Acid Line", 130.0 },
+    { "Synth-Pop", 112.0 },
+    { "Dub Echo", 75.0 },
+    { "2-Step Garage", 134.0 },
+    { "Latin Percussion", 105.0 },
+    { "Glitch Circuit", 115.0 },
 } };
 
 } // namespace factory_expectations

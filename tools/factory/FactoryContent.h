@@ -5,6 +5,7 @@
 #include "KitTypes.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,23 +33,39 @@ struct Voice
 std::vector<Voice> drumVoices();  // kicks, snares, claps, hats, toms
 std::vector<Voice> tonalVoices(); // percussion, basses and tonal sounds, effects and the rest
 
-// Writes the patterns of one demo session into a kit whose voices are
-// already in place. Step strings are sixteen characters: "x" a trig, "X" an
-// accented trig, anything else a rest.
+// Writes the patterns and mix of one groove into a kit whose voices are
+// already in place. Step strings hold up to sixteen characters: "x" a trig,
+// "X" an accented trig, anything else a rest.
 class Score
 {
 public:
     explicit Score (kit::KitState& state) : kit (state) {}
 
     void lane (int pattern, int voice, const char* steps);
+    // A lane of its own length: the step string's length.
+    void loop (int pattern, int voice, const char* steps);
     void length (int pattern, int voice, int steps);
+    // Trigs with a tune lock each, in order of the trigs: a line of notes in
+    // semitones from the voice's own pitch (0 leaves the step unlocked).
+    void notes (int pattern, int voice, const char* steps, std::initializer_list<int> semitones);
     // A per-step tune lock, in semitones from the voice's own pitch.
     void tune (int pattern, int voice, int step, int semitones);
     // A per-step decay lock: 0.5 is the voice's own decay.
     void decay (int pattern, int voice, int step, float position);
+    // A per-step velocity lock, 0..1: ghost notes and dynamics.
+    void velocity (int pattern, int voice, int step, float value);
     // A per-step lock of an engine control, by its token.
     void lock (int pattern, int voice, int step, const char* control, double value);
+    // Locks the control on every trig of the lane, moving evenly from one
+    // value to the other across the sixteen steps: a filter or pitch line.
+    void sweep (int pattern, int voice, const char* control, double from, double to);
+    // Copies a whole pattern, trigs, accents, lengths and locks.
+    void copy (int from, int to);
     void chain (const std::vector<int>& patterns);
+    // Mix: a voice's pan (-1 left .. 1 right) and its clamp (clamped
+    // voices choke each other, as an open hat under a closed one).
+    void pan (int voice, float position);
+    void clamp (int voice);
 
 private:
     kit::KitState& kit;

@@ -1,9 +1,10 @@
 // Writes the factory content into a folder: the voices into "Presets", the
-// kits into "Kits" and one demo session per kit into "Sessions".
+// kits into "Kits" and each kit's groove into "Grooves".
 //   kit-factory <folder>
 
 #include "FactoryContent.h"
 
+#include "GrooveDocument.h"
 #include "PresetDocumentText.h"
 
 #include <algorithm>
@@ -103,13 +104,19 @@ bool writeKit (const fs::path& root, const factory::Kit& kit, const std::map<std
     const auto grooves = factory::grooves();
     const auto groove = std::find_if (grooves.begin(), grooves.end(), [&] (const factory::Groove& g) { return g.kit == kit.name; });
     if (groove == grooves.end())
-        return true;
-    kit::KitState session;
-    kit::applyKitDocument (session, document);
-    factory::Score score (session);
+    {
+        std::cerr << "kit-factory: kit \"" << kit.name << "\" has no groove\n";
+        return false;
+    }
+    kit::GrooveDocument written;
+    written.kitName = kit.name;
+    written.tempo = groove->bpm;
+    written.swing = groove->swing;
+    kit::applyKitDocument (written.session, document);
+    factory::Score score (written.session);
     groove->score (score);
-    session.currentPattern = 0;
-    return writeFile (root / "Sessions" / (kit.name + ".session"), session.serialize());
+    written.session.currentPattern = 0;
+    return writeFile (root / "Grooves" / (kit.name + std::string (kit::kGrooveFileExtension)), withCrLf (kit::writeGrooveDocument (written)));
 }
 } // namespace
 
@@ -122,7 +129,7 @@ int main (int argc, char* argv[])
     }
     const fs::path root (argv[1]);
     std::error_code error;
-    for (const char* sub : { "Presets", "Kits", "Sessions" })
+    for (const char* sub : { "Presets", "Kits", "Grooves" })
         fs::create_directories (root / sub, error);
 
     std::map<std::string, kit::VoiceDocument> library;
@@ -131,6 +138,6 @@ int main (int argc, char* argv[])
     for (const auto& kit : factory::kits())
         if (! writeKit (root, kit, library))
             return 1;
-    std::cout << "wrote " << library.size() << " voices and " << factory::kits().size() << " kits to " << root.string() << "\n";
+    std::cout << "wrote " << library.size() << " voices, " << factory::kits().size() << " kits and their grooves to " << root.string() << "\n";
     return 0;
 }

@@ -142,6 +142,31 @@ std::string HostedKit::sessionText()
     return session != nullptr ? session->getAllSubText().toStdString() : std::string();
 }
 
+bool HostedKit::loadGrooveSession (const std::string& text, const juce::String& kitName, double tempo, float swing)
+{
+    auto document = savePluginDocument();
+    auto* session = document != nullptr ? document->getChildByName (kSessionElement) : nullptr;
+    if (session == nullptr)
+        return false;
+    session->deleteAllChildElements();
+    session->addTextElement (juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())));
+    document->setAttribute ("kitName", kitName);
+    document->setAttribute ("initKit", 0);
+    document->setAttribute ("grooveTempo", tempo);
+    bool swingSet = false;
+    for (auto* tree : document->getChildIterator())
+        for (auto* parameter : tree->getChildWithTagNameIterator ("PARAM"))
+            if (parameter->getStringAttribute ("id") == "swing")
+            {
+                parameter->setAttribute ("value", swing);
+                swingSet = true;
+            }
+    if (! swingSet)
+        return false;
+    loadPluginDocument (*document);
+    return true;
+}
+
 bool HostedKit::loadSessionText (const std::string& text, const juce::String& kitName)
 {
     auto document = savePluginDocument();

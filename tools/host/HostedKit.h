@@ -39,6 +39,9 @@ public:
     // refuses.
     std::string sessionText();
     bool loadSessionText (const std::string& text, const juce::String& kitName);
+    // A groove's session as a project saved with it would carry it: the
+    // session text, the kit name, the groove's tempo and the swing value.
+    bool loadGrooveSession (const std::string& text, const juce::String& kitName, double tempo, float swing);
 
     int totalOutputChannels() { return plugin->getTotalNumOutputChannels(); }
 

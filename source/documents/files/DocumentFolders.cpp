@@ -128,6 +128,11 @@ juce::File defaultKitDirectory()
     return productDocumentsFolder().getChildFile ("Kits");
 }
 
+juce::File grooveDirectory()
+{
+    return productDocumentsFolder().getChildFile ("Grooves");
+}
+
 juce::File categoryCatalogFile()
 {
     return productDocumentsFolder().getChildFile ("Preset Categories.txt");

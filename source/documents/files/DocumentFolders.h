@@ -27,6 +27,8 @@ juce::File productDocumentsFolder();
 juce::File factoryVoiceDirectory();
 // Documents, "ZANTORIK-KIT", "Kits": where kit files are offered.
 juce::File defaultKitDirectory();
+// Documents, "ZANTORIK-KIT", "Grooves": whole sessions with their tempo and swing.
+juce::File grooveDirectory();
 // Documents, "ZANTORIK-KIT", "Preset Categories.txt".
 juce::File categoryCatalogFile();
 

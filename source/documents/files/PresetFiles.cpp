@@ -77,4 +77,15 @@ bool writeVoicePresetFile (const juce::File& file, const VoiceDocument& voice, P
     return replaceFileWithText (file, writeVoiceDocument (voice, false));
 }
 
+bool readGrooveFile (const juce::File& file, GrooveDocument& groove)
+{
+    std::string text;
+    return loadTextFile (file, text) && readGrooveDocument (text, groove);
+}
+
+bool writeGrooveFile (const juce::File& file, const GrooveDocument& groove)
+{
+    return replaceFileWithText (file, writeGrooveDocument (groove));
+}
+
 } // namespace kit::files

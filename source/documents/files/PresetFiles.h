@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GrooveDocument.h"
 #include "KitState.h"
 #include "PresetDocuments.h"
 
@@ -40,5 +41,12 @@ bool writeKitFile (const juce::File& file, const KitState& state);
 // written: the sibling product's libraries are read-only, so any other
 // source is refused before the disk is touched.
 bool writeVoicePresetFile (const juce::File& file, const VoiceDocument& voice, PresetSource source);
+
+// Reads a groove file: its header, tempo, swing and the whole session, or
+// nothing. A file over the document size limit is refused unread.
+bool readGrooveFile (const juce::File& file, GrooveDocument& groove);
+
+// Writes a groove file whole, through a temporary file.
+bool writeGrooveFile (const juce::File& file, const GrooveDocument& groove);
 
 } // namespace kit::files
