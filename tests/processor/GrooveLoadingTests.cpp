@@ -134,6 +134,39 @@ TEST (GrooveLoading, APreviewPlaysTheGrooveAndCancellingLeavesNoTrace)
     EXPECT_EQ (p.getKitName(), "Init Kit");
 }
 
+TEST (GrooveLoading, APreviewedGrooveSwingsAsItWasWritten)
+{
+    // One hit on the second sixteenth: at 120 BPM it starts 0.25 beats in
+    // (6000 samples) without swing, 0.375 beats in (9000) at full swing.
+    kit::GrooveDocument groove;
+    groove.session.setEnginePatch (0, kit::makeInitVoiceDocument (0).patch);
+    groove.session.setTrig (0, 0, 1, true);
+    groove.swing = 1.0f;
+    const auto firstSound = [&] (float hostSwing, const kit::GrooveDocument* previewed) {
+        ProcessorHarness h (48000.0, 64);
+        auto& p = *h.processor;
+        p.parameterTree().getParameter ("swing")->setValueNotifyingHost (hostSwing);
+        if (previewed != nullptr)
+            p.previewGroove (*previewed, "Swung");
+        else
+            p.commitGroove (groove, "Swung");
+        p.setRunning (true);
+        for (int block = 0; block < 200; ++block)
+        {
+            h.renderBlock (64);
+            for (int i = 0; i < 64; ++i)
+                if (std::abs (h.buffer.getSample (0, i)) > 1.0e-5f)
+                    return block * 64 + i;
+        }
+        return -1;
+    };
+    auto straight = groove;
+    straight.swing = 0.0f;
+    EXPECT_NEAR (firstSound (0.0f, &groove), 9000, 8) << "the groove's swing, not the host's";
+    EXPECT_NEAR (firstSound (1.0f, &straight), 6000, 8);
+    EXPECT_NEAR (firstSound (0.0f, nullptr), 9000, 8) << "once loaded, the host's swing holds the groove's";
+}
+
 TEST (GrooveLoading, CommittingAPreviewTakesTheGroove)
 {
     ProcessorHarness h;
