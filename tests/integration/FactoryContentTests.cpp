@@ -1,9 +1,6 @@
-// The factory voices and grooves as the product ships them, played through
-// the real VST3: every voice sounds like its kind at a sensible level, tuned
-// voices sit on their notes, and every groove loads unchanged and plays with
-// the host's transport.
-//
-// KIT_FACTORY_REPORT=1 prints each voice's measured peak, decay and pitch.
+// The factory grooves as the product ships them, played through the real
+// VST3: every groove loads unchanged and plays with the host's transport.
+// (The voices are played one by one and checked in tests/library.)
 
 #include "FactoryExpectations.h"
 #include "HostedPluginFixture.h"
@@ -11,10 +8,7 @@
 
 #include "GrooveDocument.h"
 #include "KitState.h"
-#include "PresetDocumentText.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,7 +20,6 @@ namespace sm = sound_measures;
 
 constexpr int kMainLeft = 0;
 constexpr double kSampleRate = 48000.0;
-constexpr double kHitTime = 0.05;
 
 const std::filesystem::path kFactoryFolder { KIT_FACTORY_DIR };
 
@@ -38,71 +31,7 @@ std::string readText (const std::filesystem::path& path)
     return text.str();
 }
 
-// A session whose first voice is the factory voice, loaded as the browser
-// loads it, and whose other voices are silent.
-std::string soloVoiceSession (const kit::VoiceDocument& voice)
-{
-    kit::KitState session;
-    kit::applyVoiceDocument (session, 0, voice);
-    session.markPresetClean (0, kit::PresetSource::KitFactory);
-    return session.serialize();
-}
-
-double noteHz (int note)
-{
-    return 440.0 * std::exp2 ((note - 69) / 12.0);
-}
-
-bool reportWanted()
-{
-    const char* flag = std::getenv ("KIT_FACTORY_REPORT");
-    return flag != nullptr && *flag != '\0' && *flag != '0';
-}
 } // namespace
-
-TEST (FactoryContent, EveryVoiceSoundsLikeItsKindThroughThePlugin)
-{
-    for (const auto& intent : fx::kVoices)
-    {
-        const std::string file (intent.file);
-        SCOPED_TRACE (file);
-        kit::VoiceDocument voice;
-        ASSERT_TRUE (kit::readVoiceDocument (readText (kFactoryFolder / "Presets" / file), voice, false));
-
-        auto kit = loadKit (kSampleRate);
-        ASSERT_NE (kit, nullptr);
-        ASSERT_TRUE (kit->loadSessionText (soloVoiceSession (voice), "Factory Voice"));
-
-        kithost::RenderSettings settings;
-        settings.sampleRate = kSampleRate;
-        settings.seconds = kHitTime + intent.longestDecay + 0.3;
-        const auto audio = kithost::render (kit->instance(), notes ({ { kHitTime, 36, 127 } }), settings);
-        const float* main = audio.getReadPointer (kMainLeft);
-        const int length = audio.getNumSamples();
-
-        const float peak = sm::peakOf (main, length);
-        const double decay = sm::decaySeconds (main, length, kSampleRate);
-        // A loud default hit stays below full scale, and no voice is a whisper.
-        EXPECT_LE (peak, 1.0f);
-        EXPECT_GE (peak, 0.1f);
-        EXPECT_GE (decay, intent.shortestDecay);
-        EXPECT_LE (decay, intent.longestDecay);
-
-        double pitch = 0.0;
-        if (intent.note != fx::kNoNote)
-        {
-            // The settled part of the sound, after the pitch envelope's fall.
-            const int onset = sm::firstSampleAbove (main, length, 0.01f * peak);
-            pitch = sm::fundamentalHz (main, length, kSampleRate, onset + static_cast<int> (0.12 * kSampleRate), 4096, 25.0, 2000.0);
-            EXPECT_NEAR (sm::centsBetween (pitch, noteHz (intent.note)), 0.0, 30.0) << pitch << " Hz";
-        }
-
-        if (reportWanted())
-            std::printf ("%-26s peak %6.3f (%5.1f dBFS)  decay %5.3f s  pitch %s\n", file.c_str(), peak,
-                         juce::Decibels::gainToDecibels (peak), decay,
-                         intent.note == fx::kNoNote ? "-" : (juce::String (pitch, 2) + " Hz (" + juce::String (sm::centsBetween (pitch, noteHz (intent.note)), 1) + " cents)").toRawUTF8());
-    }
-}
 
 TEST (FactoryContent, EveryGrooveLoadsUnchangedAndPlaysWithTheHostTransport)
 {

@@ -30,8 +30,16 @@ struct Voice
     float volume = 1.0f;
 };
 
-std::vector<Voice> drumVoices();  // kicks, snares, claps, hats, toms
-std::vector<Voice> tonalVoices(); // percussion, basses and tonal sounds, effects and the rest
+// The library by category, one file each.
+std::vector<Voice> kickVoices();
+std::vector<Voice> snareVoices();
+std::vector<Voice> clapVoices();
+std::vector<Voice> hatVoices();
+std::vector<Voice> tomVoices();
+std::vector<Voice> percVoices();
+std::vector<Voice> tonalVoices(); // basses and tonal sounds
+std::vector<Voice> fxVoices();
+std::vector<Voice> otherVoices(); // the two that belong to no category
 
 // Writes the patterns and mix of one groove into a kit whose voices are
 // already in place. Step strings hold up to sixteen characters: "x" a trig,

@@ -6,69 +6,73 @@
 namespace factory
 {
 
+// Balance is each slot's volume relative to its voice's own, level-matched
+// one; the volume law is square, so 0.85 is about -1.4 dB and 0.7 about
+// -3.1 dB of level. Kick and bass stand forward, the backbeat just behind
+// them, hats, shakers and small percussion further back.
 std::vector<Kit> kits()
 {
     return {
         { "808 Boom", "hip hop",
           { "Boom Kick", "Crack Snare", "Wide Clap", "Closed Hat", "Open Hat", "Low Tom", "High Tom", "Cowbell" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { 0.95f, 0.85f, 0.8f, 0.68f, 0.66f, 0.8f, 0.78f, 0.66f } },
         { "Tight Techno", "techno",
           { "Punch Kick", "Tight Snare", "Dry Clap", "Closed Hat", "Open Hat", "Metal Ride", "Rim Click", "Transistor 2" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { 0.95f, 0.8f, 0.82f, 0.68f, 0.68f, 0.62f, 0.68f, 0.85f } },
         { "Broken Electro", "electro",
-          { "Electro Kick", "Crack Snare", "Dry Clap", "Closed Hat", "Open Hat", "Conga Hi", "Laser Zap", "What" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Electro Kick", "Crack Snare", "Electro Clap", "Closed Hat", "Open Hat", "Conga Hi", "Laser Zap", "What" },
+          { 0.95f, 0.85f, 0.8f, 0.68f, 0.66f, 0.7f, 0.68f, 0.85f } },
         { "Lo-Fi Percussion", "lo-fi",
-          { "Dusty Kick", "Lo-Fi Snare", "Ghost Knock", "Closed Hat", "Clave", "Conga Hi", "Melodi", "Jazzy Base" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Dusty Kick", "Lo-Fi Snare", "Ghost Knock", "Dusty Closed Hat", "Clave", "Conga Hi", "Melodi", "Jazzy Base" },
+          { 0.95f, 0.85f, 0.7f, 0.66f, 0.66f, 0.72f, 0.75f, 0.88f } },
         // kick, clap, rim, closed hat, open hat, shaker, conga, bass
         { "Deep House", "house",
-          { "Punch Kick", "Dry Clap", "Rim Click", "Closed Hat", "Open Hat", "Static Crackle", "Conga Hi", "Sub Bass" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "House Kick", "House Clap", "Rim Shot", "Soft Closed Hat", "Deep Open Hat", "Shaker", "Low Conga", "Organ Bass" },
+          { 0.95f, 0.82f, 0.66f, 0.68f, 0.68f, 0.6f, 0.68f, 0.88f } },
         // kick, snare, clap, closed hat, open hat, rim, 808 bass, riser
         { "Night Trap", "trap",
-          { "Boom Kick", "Crack Snare", "Wide Clap", "Closed Hat", "Open Hat", "Rim Click", "Sub Bass", "Noise Sweep" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Trap 808 Kick", "Trap Snare", "Trap Clap", "Trap Closed Hat", "Trap Open Hat", "Rim Click", "Trap 808 Bass", "Noise Riser" },
+          { 0.92f, 0.85f, 0.8f, 0.66f, 0.66f, 0.66f, 0.9f, 0.62f } },
         // kick, snare, ghost snare, closed hat, ride, shaker, sub bass, fx
         { "Rolling DnB", "drum and bass",
-          { "Punch Kick", "Crack Snare", "Tight Snare", "Closed Hat", "Metal Ride", "Static Crackle", "Sub Bass", "Laser Zap" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Tight DnB Kick", "Jungle Snare", "Ghost Snare", "Pedal Hat", "Jungle Ride", "Shaker", "Reese Bass", "Space Laser" },
+          { 0.95f, 0.88f, 0.62f, 0.66f, 0.62f, 0.58f, 0.9f, 0.64f } },
         // kick, snare, closed hat, open hat, crash, low tom, cowbell, bass
         { "Breakbeat Funk", "breakbeat",
-          { "Dusty Kick", "Crack Snare", "Closed Hat", "Open Hat", "Metal Ride", "Low Tom", "Cowbell", "Jazzy Base" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Breakbeat Kick", "Funk Snare", "Dusty Closed Hat", "Dusty Open Hat", "Crash Cymbal", "Floor Tom", "Low Cowbell", "Funk Bass" },
+          { 0.95f, 0.88f, 0.68f, 0.66f, 0.62f, 0.78f, 0.64f, 0.88f } },
         // kick, metal snare, clap, closed hat, metal perc, noise burst, tom, bass
         { "Industrial Forge", "industrial",
-          { "Electro Kick", "Crack Snare", "Wide Clap", "Closed Hat", "Cowbell", "Static Crackle", "Low Tom", "Transistor 2" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Industrial Kick", "Metal Snare", "Industrial Clap", "Iron Hat", "Anvil Perc", "Noise Burst", "Metal Tom", "Grind Bass" },
+          { 0.95f, 0.85f, 0.8f, 0.66f, 0.7f, 0.66f, 0.78f, 0.85f } },
         // kick, rim, clap, closed hat, tick, shaker, blip, sub bass
         { "Minimal Tick", "minimal",
-          { "Punch Kick", "Rim Click", "Dry Clap", "Closed Hat", "Clave", "Static Crackle", "Glass Drop", "Sub Bass" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Tick Kick", "Rim Click", "Micro Clap", "Tick Hat", "Tick Perc", "Egg Shaker", "Glass Drop", "Sub Bass" },
+          { 0.95f, 0.7f, 0.78f, 0.66f, 0.66f, 0.6f, 0.66f, 0.9f } },
         // kick, snare, clap, closed hat, open hat, ride, acid bass, second acid line
         { "Acid Line", "acid",
-          { "Punch Kick", "Tight Snare", "Dry Clap", "Closed Hat", "Open Hat", "Metal Ride", "Transistor 2", "What" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "FM Kick", "Gritty Snare", "Tape Clap", "Closed Hat", "Sizzle Hat", "FM Ride", "Acid Bass", "Acid Lead" },
+          { 0.95f, 0.8f, 0.8f, 0.66f, 0.66f, 0.6f, 0.88f, 0.78f } },
         // kick, snare, clap, closed hat, open hat, low tom, high tom, synth stab
         { "Synth-Pop", "synth-pop",
-          { "Electro Kick", "Crack Snare", "Wide Clap", "Closed Hat", "Open Hat", "Low Tom", "High Tom", "Melodi" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Pop Kick", "Gated Snare", "Pop Clap", "Pedal Hat", "Open Hat", "Syndrum Tom", "Gated Tom", "Pop Synth Stab" },
+          { 0.95f, 0.88f, 0.78f, 0.66f, 0.64f, 0.78f, 0.78f, 0.82f } },
         // kick, rim snare, closed hat, open hat, perc, echo fx, bass, chord stab
         { "Dub Echo", "dub",
-          { "Boom Kick", "Rim Click", "Closed Hat", "Open Hat", "Conga Hi", "Laser Zap", "Sub Bass", "Melodi" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Deep Dub Kick", "Cross Stick Snare", "Soft Closed Hat", "Phaser Hat", "Low Bongo", "Siren FX", "Dub Bass", "Dub Chord Stab" },
+          { 0.92f, 0.8f, 0.66f, 0.64f, 0.68f, 0.62f, 0.95f, 0.76f } },
         // kick, snare, clap, closed hat, open hat, rim, bass, stab
         { "2-Step Garage", "UK garage",
-          { "Punch Kick", "Tight Snare", "Dry Clap", "Closed Hat", "Open Hat", "Rim Click", "Sub Bass", "What" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Garage Kick", "Shuffle Snare", "Garage Clap", "Shuffle Hat", "Deep Open Hat", "Rim Shot", "Wobble Bass", "Organ Stab" },
+          { 0.95f, 0.84f, 0.8f, 0.68f, 0.64f, 0.66f, 0.9f, 0.76f } },
         // kick, low conga, high conga, bongo, clave, cowbell, shaker, timbale
         { "Latin Percussion", "Latin percussion",
-          { "Dusty Kick", "Low Tom", "Conga Hi", "High Tom", "Clave", "Cowbell", "Static Crackle", "Rim Click" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Surdo Kick", "Low Conga", "Conga Hi", "High Bongo", "Clave", "Cowbell", "Shaker", "Timbale" },
+          { 0.85f, 0.85f, 0.84f, 0.8f, 0.7f, 0.66f, 0.62f, 0.76f } },
         // kick, snare, glitch click, closed hat, static, zap, blip, bass
         { "Glitch Circuit", "glitch",
-          { "Electro Kick", "Tight Snare", "Rim Click", "Closed Hat", "Static Crackle", "Laser Zap", "Glass Drop", "Transistor 2" },
-          { 0.8f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f } },
+          { "Crushed Kick", "Stutter Snare", "Glitch Click", "Bit Hat", "Vinyl Static", "Metal Zap", "FM Blip", "FM Bass" },
+          { 0.95f, 0.85f, 0.68f, 0.66f, 0.62f, 0.68f, 0.66f, 0.88f } },
     };
 }
 

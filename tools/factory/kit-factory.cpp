@@ -58,9 +58,11 @@ bool voiceDocument (const factory::Voice& voice, kit::VoiceDocument& document, s
 
 bool writeVoices (const fs::path& folder, std::map<std::string, kit::VoiceDocument>& library)
 {
-    auto voices = factory::drumVoices();
-    for (auto& voice : factory::tonalVoices())
-        voices.push_back (std::move (voice));
+    std::vector<factory::Voice> voices;
+    for (const auto category : { factory::kickVoices, factory::snareVoices, factory::clapVoices, factory::hatVoices, factory::tomVoices,
+                                 factory::percVoices, factory::tonalVoices, factory::fxVoices, factory::otherVoices })
+        for (auto& voice : category())
+            voices.push_back (std::move (voice));
     for (const auto& voice : voices)
     {
         kit::VoiceDocument document;

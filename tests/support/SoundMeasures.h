@@ -84,6 +84,14 @@ inline double fundamentalHz (const float* x, int n, double sampleRate, int begin
     return sampleRate / (best + shift);
 }
 
+// The pitch a tuned hit settles on: a window of 4096 samples from the given
+// time after the onset, searched from 25 Hz to 2.5 kHz. x starts at the
+// onset.
+inline double settledPitchHz (const float* x, int n, double sampleRate, double fromSeconds)
+{
+    return fundamentalHz (x, n, sampleRate, static_cast<int> (fromSeconds * sampleRate), 4096, 25.0, 2500.0);
+}
+
 inline double centsBetween (double hz, double referenceHz)
 {
     return 1200.0 * std::log2 (hz / referenceHz);
