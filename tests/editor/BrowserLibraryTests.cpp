@@ -62,7 +62,11 @@ TEST (BrowserLibrary, FactoryVoicesAreListedUnderTheirCategoriesWithTheTotalsSho
         f.clickNav (entry);
         ASSERT_EQ (f.openMenu(), KitEditor::Menu::voicePreset);
         const auto look = f.look();
-        EXPECT_EQ (f.rowNames(), names) << look.infoLeft;
+        // A category opens at its top: its first rows are in view, the
+        // total counts them all.
+        auto inView = names;
+        inView.resize (std::min (inView.size(), static_cast<size_t> (kit::layout::kBrowserVisibleRows)));
+        EXPECT_EQ (f.rowNames(), inView) << look.infoLeft;
         EXPECT_EQ (look.infoLeft, "CATEGORY  " + nav[static_cast<size_t> (entry)].label);
         EXPECT_EQ (look.infoRight, "PRESET 1 OF " + juce::String (names.size()));
         if (! names.empty())
@@ -188,9 +192,20 @@ TEST (BrowserLibrary, FilesChangedOnDiskShowWhenTheBrowserOpensAgain)
     const auto voices = kit::library::factoryVoiceDirectory();
     const auto kits = kit::library::defaultKitDirectory();
 
+    // The kicks in view: the first rows of the category in name order.
+    std::vector<std::string> kicks;
+    for (const auto& voice : factory_expectations::kVoices)
+        if (voice.category == kit::library::Category::Kick)
+            kicks.push_back (stemOf (voice.file));
+    const auto inView = [] (std::vector<std::string> names) {
+        std::sort (names.begin(), names.end(), [] (const std::string& a, const std::string& b) { return lowered (a) < lowered (b); });
+        names.resize (std::min (names.size(), static_cast<size_t> (kit::layout::kBrowserVisibleRows)));
+        return names;
+    };
+
     f.openVoiceBrowser (0);
     f.clickNav (1);
-    EXPECT_EQ (f.rowNames(), (std::vector<std::string> { "Boom Kick", "Dusty Kick", "Electro Kick", "Punch Kick" }));
+    EXPECT_EQ (f.rowNames(), inView (kicks));
     f.key (juce::KeyPress::escapeKey);
 
     // Added, renamed and deleted while the browser was closed.
@@ -199,10 +214,13 @@ TEST (BrowserLibrary, FilesChangedOnDiskShowWhenTheBrowserOpensAgain)
     ASSERT_TRUE (voices.getChildFile ("Boom Kick.zantvoice").deleteFile());
     ASSERT_TRUE (kits.getChildFile ("808 Boom.zantkit").moveFileTo (kits.getChildFile ("Zulu.zantkit")));
 
+    std::erase (kicks, "Boom Kick");
+    std::replace (kicks.begin(), kicks.end(), std::string ("Dusty Kick"), std::string ("Zebra Kick"));
+    kicks.push_back ("Attack Kick");
     f.openVoiceBrowser (0);
     f.clickNav (1);
-    EXPECT_EQ (f.rowNames(), (std::vector<std::string> { "Attack Kick", "Electro Kick", "Punch Kick", "Zebra Kick" }));
-    EXPECT_EQ (f.look().nav[1].total, 4);
+    EXPECT_EQ (f.rowNames(), inView (kicks));
+    EXPECT_EQ (f.look().nav[1].total, static_cast<int> (kicks.size()));
     f.key (juce::KeyPress::escapeKey);
 
     f.openKitBrowser();

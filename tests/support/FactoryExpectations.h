@@ -135,7 +135,7 @@ inline constexpr std::array<VoiceIntent, 135> kVoices { {
     { "Acid Lead.zantvoice", Category::BassTonal, 53 },
     { "Pop Synth Stab.zantvoice", Category::BassTonal, 60 },
     { "Dub Bass.zantvoice", Category::BassTonal, 35 },
-    { "Dub Chord Stab.zantvoice", Category::BassTonal, 57 },
+    { "Dub Chord Stab.zantvoice", Category::BassTonal, 59 },
     { "Wobble Bass.zantvoice", Category::BassTonal, 38 },
     { "Organ Stab.zantvoice", Category::BassTonal, 62 },
     { "FM Bass.zantvoice", Category::BassTonal, 36 },

@@ -207,19 +207,21 @@ Voice pedalHat()
     return { "Pedal Hat", p, { 0.5f, 0.5f, 0.75f }, 0.871f };
 }
 
-// A resonant high-pass swept by a slow, free-running LFO: every hit of the
-// pattern lands on a different colour, like a phaser on a dub mix.
+// A resonant high-pass swept upward by a slow, free-running saw LFO: every
+// hit of the pattern lands on a different colour, like a phaser on a dub
+// mix.
 Voice phaserHat()
 {
-    auto p = metalAndNoise (420.0f, 0.3f, 0.7f, 6000.0f);
+    auto p = metalAndNoise (420.0f, 0.15f, 0.8f, 3800.0f);
     p.noiseColor = 0.5f;
-    p.noiseDecay = 0.4f;
-    p.vcfResonance = 0.6f;
-    p.vcaDecay = 0.28f;
+    p.noiseDecay = 0.3f;
+    p.vcfResonance = 0.85f;
+    p.vcaDecay = 0.2f;
+    p.lfoWave = kit::kLfoSaw;
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 2.0f;
-    p.lfoAmount = 0.25f;
-    return { "Phaser Hat", p, { 0.5f, 0.5f, 0.75f }, 0.613f };
+    p.lfoAmount = 0.35f;
+    return { "Phaser Hat", p, { 0.5f, 0.5f, 0.75f }, 0.47f };
 }
 
 // A sample-and-hold LFO jumps the cutoff of a driven, resonant high-pass.

@@ -278,10 +278,10 @@ Voice dubChordStab()
     auto p = silentPatch();
     p.vco1Wave = kit::kWaveSquare;
     p.vco1Level = 0.5f;
-    p.vco1Freq = noteHz (57); // A3
+    p.vco1Freq = noteHz (59); // B3, over the dub bass's B1
     p.vco2Wave = kit::kWaveSquare;
     p.vco2Level = 0.3f;
-    p.vco2Freq = 3.0f * noteHz (57);
+    p.vco2Freq = 3.0f * noteHz (59);
     p.vcfCutoff = 1200.0f;
     p.vcfResonance = 0.5f;
     p.vcfEgAmount = 0.3f;
@@ -290,7 +290,7 @@ Voice dubChordStab()
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 0.5f;
     p.lfoAmount = 0.1f;
-    return { "Dub Chord Stab", p, { 0.5f, 0.5f, 0.85f }, 0.716f };
+    return { "Dub Chord Stab", p, { 0.5f, 0.5f, 0.85f }, 0.745f };
 }
 
 // A square and its sine through a resonant low-pass that a tempo-synced
