@@ -76,7 +76,7 @@ Voice noiseRiser()
     p.vcaEgAmount = 1.0f;
     p.vcaDecay = 1.5f;
     p.envelopeShape = 0.8f;
-    return { "Noise Riser", p, { 0.5f, 0.5f, 0.85f }, 1.0f };
+    return { "Noise Riser", p, { 0.5f, 0.5f, 0.85f }, 1.01f };
 }
 
 // A square LFO throws a triangle between two pitches: the dub siren.
@@ -220,7 +220,7 @@ Voice glitchClick()
     p.lfoAmount = 0.5f;
     p.lfoRetrig = true;
     p.vcaDecay = 0.1f;
-    return { "Glitch Click", p, { 0.5f, 0.5f, 0.8f }, 0.808f };
+    return { "Glitch Click", p, { 0.5f, 0.5f, 0.8f }, 0.813f };
 }
 
 // The metal partials diving in a straight line through a resonant

@@ -262,7 +262,7 @@ Voice fmRide()
     p.noiseColor = 0.8f;
     p.noiseDecay = 0.15f;
     p.vcaDecay = 0.7f;
-    return { "FM Ride", p, { 0.5f, 0.5f, 0.7f }, 0.759f };
+    return { "FM Ride", p, { 0.5f, 0.5f, 0.7f }, 0.755f };
 }
 
 } // namespace

@@ -118,7 +118,7 @@ Voice eggShaker()
     p.vcfCutoff = 3200.0f;
     p.vcaEgAmount = 0.55f;
     p.vcaDecay = 0.03f;
-    return { "Egg Shaker", p, { 0.5f, 0.5f, 0.7f }, 1.78f };
+    return { "Egg Shaker", p, { 0.5f, 0.5f, 0.7f }, 1.79f };
 }
 
 // A metal shell: a tuned sine over a burst of bright noise that rings.

@@ -169,7 +169,7 @@ Voice dubTom()
     p.lfoAmount = 0.2f;
     p.vcaDecay = 0.3f;
     p.envelopeShape = -0.4f;
-    return { "Dub Tom", p, { 0.5f, 0.5f, 0.8f }, 0.881f };
+    return { "Dub Tom", p, { 0.5f, 0.5f, 0.8f }, 0.876f };
 }
 
 // A sine carrier frequency-modulated by its own octave: a tom with a
@@ -205,7 +205,7 @@ Voice logTom()
     p.clickTune = 3000.0f;
     p.clickDecay = 0.005f;
     p.vcaDecay = 0.09f;
-    return { "Log Tom", p, { 0.5f, 0.5f, 0.8f }, 0.832f };
+    return { "Log Tom", p, { 0.5f, 0.5f, 0.8f }, 0.837f };
 }
 
 // Held at full level, then cut: the eighties gated tom.

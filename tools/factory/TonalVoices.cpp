@@ -312,8 +312,8 @@ Voice wobbleBass()
     p.lfoSync = true;
     p.lfoRetrig = true;
     p.lfoRate = 1.0f; // quarter notes
-    p.lfoAmount = 0.25f;
-    return { "Wobble Bass", p, { 0.5f, 0.5f, 0.85f }, 0.583f };
+    p.lfoAmount = 0.18f;
+    return { "Wobble Bass", p, { 0.5f, 0.5f, 0.85f }, 0.593f };
 }
 
 // A square and a sine an octave up, held and cut: a short organ chord hit.
