@@ -7,8 +7,8 @@ namespace factory
 {
 
 // Balance is each slot's volume relative to its voice's own, level-matched
-// one; the volume law is square, so 0.85 is about -1.4 dB and 0.7 about
-// -3.1 dB of level. Kick and bass stand forward, the backbeat just behind
+// one; the volume law is square, so 0.95 is about -0.9 dB, 0.85 about
+// -2.8 dB and 0.66 about -7.2 dB. Kick and bass stand forward, the backbeat just behind
 // them, hats, shakers and small percussion further back.
 std::vector<Kit> kits()
 {
