@@ -38,7 +38,7 @@ Voice wideClap()
     p.vcfCutoff = 850.0f;
     p.vcfResonance = 0.35f;
     p.vcaDecay = 0.22f;
-    return { "Wide Clap", p, { 0.5f, 0.5f, 0.85f }, 0.658f };
+    return { "Wide Clap", p, { 0.5f, 0.5f, 0.85f }, 0.466f };
 }
 
 Voice dryClap()
@@ -56,7 +56,7 @@ Voice dryClap()
     p.vcfCutoff = 1100.0f;
     p.vcfResonance = 0.25f;
     p.vcaDecay = 0.1f;
-    return { "Dry Clap", p, { 0.5f, 0.5f, 0.85f }, 0.674f };
+    return { "Dry Clap", p, { 0.5f, 0.5f, 0.85f }, 0.477f };
 }
 
 // Warm: three pulses into a low-pass band rather than a high-pass.
@@ -67,7 +67,7 @@ Voice houseClap()
     p.vcfCutoff = 3500.0f;
     p.vcfResonance = 0.3f;
     p.vcaDecay = 0.25f;
-    return { "House Clap", p, { 0.5f, 0.5f, 0.85f }, 1.23f };
+    return { "House Clap", p, { 0.5f, 0.5f, 0.85f }, 0.83f };
 }
 
 // Five bright pulses through a resonant high-pass with the room around
@@ -83,7 +83,7 @@ Voice trapClap()
     p.vcaDecay = 0.18f;
     p.envelopeShape = -0.4f;
     p.postDrive = 2.5f;
-    return { "Trap Clap", p, { 0.5f, 0.5f, 0.85f }, 0.513f };
+    return { "Trap Clap", p, { 0.5f, 0.5f, 0.85f }, 0.307f };
 }
 
 // Two quick pulses and almost no room.
@@ -94,7 +94,7 @@ Voice garageClap()
     p.vcfMode = true;
     p.vcfCutoff = 1600.0f;
     p.vcaDecay = 0.07f;
-    return { "Garage Clap", p, { 0.5f, 0.5f, 0.85f }, 0.704f };
+    return { "Garage Clap", p, { 0.5f, 0.5f, 0.85f }, 0.498f };
 }
 
 // Five pulses driven to the top of the pre-drive into a resonant high-pass.
@@ -107,7 +107,7 @@ Voice industrialClap()
     p.preDrive = 8.0f;
     p.postDrive = 3.0f;
     p.vcaDecay = 0.18f;
-    return { "Industrial Clap", p, { 0.5f, 0.5f, 0.88f }, 0.344f };
+    return { "Industrial Clap", p, { 0.5f, 0.5f, 0.88f }, 0.158f };
 }
 
 // Dark and a little saturated, as if bounced to a cassette.
@@ -118,7 +118,7 @@ Voice tapeClap()
     p.vcfCutoff = 2000.0f;
     p.preDrive = 2.0f;
     p.vcaDecay = 0.12f;
-    return { "Tape Clap", p, { 0.5f, 0.5f, 0.85f }, 1.42f };
+    return { "Tape Clap", p, { 0.5f, 0.5f, 0.85f }, 0.946f };
 }
 
 // A big room held up by the "Untz" bend, for a pop backbeat.
@@ -131,7 +131,7 @@ Voice popClap()
     p.vcfResonance = 0.2f;
     p.vcaDecay = 0.35f;
     p.envelopeShape = 0.6f;
-    return { "Pop Clap", p, { 0.5f, 0.5f, 0.85f }, 0.603f };
+    return { "Pop Clap", p, { 0.5f, 0.5f, 0.85f }, 0.427f };
 }
 
 // Two short pulses and a whisper of room, high up: a clap for minimal.
@@ -144,7 +144,7 @@ Voice microClap()
     p.vcfMode = true;
     p.vcfCutoff = 2500.0f;
     p.vcaDecay = 0.035f;
-    return { "Micro Clap", p, { 0.5f, 0.5f, 0.8f }, 0.871f };
+    return { "Micro Clap", p, { 0.5f, 0.5f, 0.8f }, 0.617f };
 }
 
 // High clicks through a resonant high-pass, the brightest noise around the
@@ -159,7 +159,7 @@ Voice snappyClap()
     p.vcfResonance = 0.6f;
     p.vcaDecay = 0.15f;
     p.envelopeShape = 0.5f;
-    return { "Snappy Clap", p, { 0.5f, 0.5f, 0.85f }, 0.537f };
+    return { "Snappy Clap", p, { 0.5f, 0.5f, 0.85f }, 0.38f };
 }
 
 // A sample-and-hold LFO on the pulse count: every hit claps a different
@@ -175,7 +175,7 @@ Voice stutterClap()
     p.lfoDest = kit::kLfoRetrig;
     p.lfoRate = 4.0f;
     p.lfoAmount = 0.6f;
-    return { "Stutter Clap", p, { 0.5f, 0.5f, 0.85f }, 0.657f };
+    return { "Stutter Clap", p, { 0.5f, 0.5f, 0.85f }, 0.465f };
 }
 
 // The room through a narrow, resonant low-pass band that opens with the
@@ -188,7 +188,7 @@ Voice electroClap()
     p.vcfEgAmount = 0.3f;
     p.vcfDecay = 0.06f;
     p.vcaDecay = 0.15f;
-    return { "Electro Clap", p, { 0.5f, 0.5f, 0.85f }, 1.31f };
+    return { "Electro Clap", p, { 0.5f, 0.5f, 0.85f }, 0.877f };
 }
 
 // A long, dark room whose filter a slow LFO moves from hit to hit.
@@ -202,7 +202,7 @@ Voice dubClap()
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 3.0f;
     p.lfoAmount = 0.3f;
-    return { "Dub Clap", p, { 0.5f, 0.5f, 0.85f }, 1.23f };
+    return { "Dub Clap", p, { 0.5f, 0.5f, 0.85f }, 0.83f };
 }
 
 // A sharp fall after the hands, then a long quiet hall.
@@ -214,7 +214,7 @@ Voice hallClap()
     p.vcfCutoff = 700.0f;
     p.vcaDecay = 0.8f;
     p.envelopeShape = -0.6f;
-    return { "Hall Clap", p, { 0.5f, 0.5f, 0.85f }, 0.638f };
+    return { "Hall Clap", p, { 0.5f, 0.5f, 0.85f }, 0.452f };
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct Voice
     std::string name;
     kit::EnginePatch patch;
     std::array<float, kit::kMacroCount> macros { 0.5f, 0.5f, 0.85f }; // TUNE, DECAY, VEL
+    // The voice's level on the volume control's scale (1 is unity, the law
+    // is square below it); the writer folds it into the patch's gain.
     float volume = 1.0f;
 };
 

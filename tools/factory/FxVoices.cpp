@@ -18,7 +18,7 @@ Voice laserZap()
     p.vco1Decay = 0.09f;
     p.vcoEgShape = kit::kEgLin; // a straight dive rather than a thump
     p.vcaDecay = 0.13f;
-    return { "Laser Zap", p, { 0.5f, 0.5f, 0.8f }, 0.88f };
+    return { "Laser Zap", p, { 0.5f, 0.5f, 0.8f }, 0.623f };
 }
 
 Voice noiseSweep()
@@ -33,7 +33,7 @@ Voice noiseSweep()
     p.velVcfDecaySens = 0.0f;
     p.vcaDecay = 0.32f;
     p.envelopeShape = 0.4f;
-    return { "Noise Sweep", p, { 0.5f, 0.5f, 0.8f }, 0.791f };
+    return { "Noise Sweep", p, { 0.5f, 0.5f, 0.8f }, 0.56f };
 }
 
 // Crackle: eight click pulses and a sample-and-hold LFO on the cutoff of
@@ -56,7 +56,7 @@ Voice staticCrackle()
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 20.0f;
     p.lfoAmount = 0.35f;
-    return { "Static Crackle", p, { 0.5f, 0.5f, 0.8f }, 0.597f };
+    return { "Static Crackle", p, { 0.5f, 0.5f, 0.8f }, 0.421f };
 }
 
 // A negative filter envelope starts the cutoff low and lets it rise as the
@@ -76,7 +76,7 @@ Voice noiseRiser()
     p.vcaEgAmount = 1.0f;
     p.vcaDecay = 1.5f;
     p.envelopeShape = 0.8f;
-    return { "Noise Riser", p, { 0.5f, 0.5f, 0.85f }, 1.01f };
+    return { "Noise Riser", p, { 0.5f, 0.5f, 0.85f }, 0.709f };
 }
 
 // A square LFO throws a triangle between two pitches: the dub siren.
@@ -95,7 +95,7 @@ Voice sirenFx()
     p.lfoRate = 4.0f;
     p.lfoAmount = 0.1f;
     p.lfoRetrig = true;
-    return { "Siren FX", p, { 0.5f, 0.5f, 0.8f }, 0.676f };
+    return { "Siren FX", p, { 0.5f, 0.5f, 0.8f }, 0.479f };
 }
 
 // A driven square and noise whose pitch a fast sample-and-hold scatters,
@@ -121,7 +121,7 @@ Voice glitchBurst()
     p.lfoRate = 20.0f;
     p.lfoRetrig = true;
     p.lfoAmount = 0.3f;
-    return { "Glitch Burst", p, { 0.5f, 0.5f, 0.8f }, 0.55f };
+    return { "Glitch Burst", p, { 0.5f, 0.5f, 0.8f }, 0.389f };
 }
 
 // A short FM bleep whose modulator rises as it sounds.
@@ -136,7 +136,7 @@ Voice fmBlip()
     p.vco2Freq = 2400.0f;
     p.fmAmount = 0.6f;
     p.vcaDecay = 0.04f;
-    return { "FM Blip", p, { 0.5f, 0.5f, 0.8f }, 0.62f };
+    return { "FM Blip", p, { 0.5f, 0.5f, 0.8f }, 0.439f };
 }
 
 // Tape noise with a slow swell: a bed under a lo-fi groove.
@@ -150,7 +150,7 @@ Voice tapeHiss()
     p.vcaEgAmount = 0.5f;
     p.vcaDecay = 1.0f;
     p.envelopeShape = 0.5f;
-    return { "Tape Hiss", p, { 0.5f, 0.5f, 0.8f }, 1.21f };
+    return { "Tape Hiss", p, { 0.5f, 0.5f, 0.8f }, 0.818f };
 }
 
 // A frequency-modulated pair diving together in straight lines: a longer,
@@ -169,7 +169,7 @@ Voice spaceLaser()
     p.vcoEgShape = kit::kEgLin;
     p.fmAmount = 0.5f;
     p.vcaDecay = 0.35f;
-    return { "Space Laser", p, { 0.5f, 0.5f, 0.8f }, 0.729f };
+    return { "Space Laser", p, { 0.5f, 0.5f, 0.8f }, 0.516f };
 }
 
 // Dark noise through a resonant low-pass that a slow triangle moves, under
@@ -188,7 +188,7 @@ Voice windNoise()
     p.lfoRate = 0.4f;
     p.lfoAmount = 0.3f;
     p.lfoRetrig = true;
-    return { "Wind Noise", p, { 0.5f, 0.5f, 0.8f }, 0.851f };
+    return { "Wind Noise", p, { 0.5f, 0.5f, 0.8f }, 0.602f };
 }
 
 // White noise driven to the top of both drives: a short blast.
@@ -203,7 +203,7 @@ Voice noiseBurst()
     p.preDrive = 10.0f;
     p.postDrive = 5.0f;
     p.vcaDecay = 0.09f;
-    return { "Noise Burst", p, { 0.5f, 0.5f, 0.85f }, 0.369f };
+    return { "Noise Burst", p, { 0.5f, 0.5f, 0.85f }, 0.148f };
 }
 
 // Eight clicks, each at a pitch a sample-and-hold LFO draws anew.
@@ -220,7 +220,7 @@ Voice glitchClick()
     p.lfoAmount = 0.5f;
     p.lfoRetrig = true;
     p.vcaDecay = 0.1f;
-    return { "Glitch Click", p, { 0.5f, 0.5f, 0.8f }, 0.813f };
+    return { "Glitch Click", p, { 0.5f, 0.5f, 0.8f }, 0.575f };
 }
 
 // The metal partials diving in a straight line through a resonant
@@ -239,7 +239,7 @@ Voice metalZap()
     p.vcfResonance = 0.5f;
     p.preDrive = 4.0f;
     p.vcaDecay = 0.15f;
-    return { "Metal Zap", p, { 0.5f, 0.5f, 0.85f }, 0.442f };
+    return { "Metal Zap", p, { 0.5f, 0.5f, 0.85f }, 0.313f };
 }
 
 // Dark surface noise with eight pops whose level a sample-and-hold LFO
@@ -260,7 +260,7 @@ Voice vinylStatic()
     p.lfoDest = kit::kLfoClickLevel;
     p.lfoRate = 20.0f;
     p.lfoAmount = 0.5f;
-    return { "Vinyl Static", p, { 0.5f, 0.5f, 0.8f }, 0.823f };
+    return { "Vinyl Static", p, { 0.5f, 0.5f, 0.8f }, 0.583f };
 }
 
 // A sine falling for a whole second under a wash of noise: the way down
@@ -278,7 +278,7 @@ Voice downlifterFx()
     p.noiseDecay = 0.8f;
     p.vcfCutoff = 6000.0f;
     p.vcaDecay = 1.0f;
-    return { "Downlifter FX", p, { 0.5f, 0.5f, 0.8f }, 0.832f };
+    return { "Downlifter FX", p, { 0.5f, 0.5f, 0.8f }, 0.589f };
 }
 
 } // namespace

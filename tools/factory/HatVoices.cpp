@@ -30,7 +30,7 @@ Voice closedHat()
     p.noiseDecay = 0.035f;
     p.vcfResonance = 0.2f;
     p.vcaDecay = 0.025f;
-    return { "Closed Hat", p, { 0.5f, 0.5f, 0.75f }, 0.769f };
+    return { "Closed Hat", p, { 0.5f, 0.5f, 0.75f }, 0.544f };
 }
 
 Voice openHat()
@@ -41,7 +41,7 @@ Voice openHat()
     p.vcfResonance = 0.2f;
     p.vcaDecay = 0.17f;
     p.envelopeShape = 0.3f;
-    return { "Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.662f };
+    return { "Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.469f };
 }
 
 Voice metalRide()
@@ -51,7 +51,7 @@ Voice metalRide()
     p.noiseDecay = 0.12f;
     p.vcfResonance = 0.45f; // a ringing bell on top of the wash
     p.vcaDecay = 0.45f;
-    return { "Metal Ride", p, { 0.5f, 0.5f, 0.7f }, 0.681f };
+    return { "Metal Ride", p, { 0.5f, 0.5f, 0.7f }, 0.482f };
 }
 
 // Lower and darker than the plain closed hat, with a 6 ms swell.
@@ -63,7 +63,7 @@ Voice softClosedHat()
     p.vcfResonance = 0.1f;
     p.vcaEgAmount = 0.05f;
     p.vcaDecay = 0.045f;
-    return { "Soft Closed Hat", p, { 0.5f, 0.5f, 0.7f }, 0.716f };
+    return { "Soft Closed Hat", p, { 0.5f, 0.5f, 0.7f }, 0.507f };
 }
 
 // A dark, washy open hat for house offbeats.
@@ -74,7 +74,7 @@ Voice deepOpenHat()
     p.noiseDecay = 0.4f;
     p.vcfResonance = 0.3f;
     p.vcaDecay = 0.22f;
-    return { "Deep Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.653f };
+    return { "Deep Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.462f };
 }
 
 // Very short and very bright, with a tick on top: made for rolls.
@@ -88,7 +88,7 @@ Voice trapClosedHat()
     p.clickTune = 8000.0f;
     p.clickDecay = 0.003f;
     p.vcaDecay = 0.012f;
-    return { "Trap Closed Hat", p, { 0.5f, 0.5f, 0.75f }, 0.871f };
+    return { "Trap Closed Hat", p, { 0.5f, 0.5f, 0.75f }, 0.617f };
 }
 
 // Bright, with a quick drop and a sizzling tail.
@@ -99,7 +99,7 @@ Voice trapOpenHat()
     p.noiseDecay = 0.4f;
     p.vcaDecay = 0.25f;
     p.envelopeShape = -0.3f;
-    return { "Trap Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.606f };
+    return { "Trap Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.429f };
 }
 
 // A bright, quick ride with a resonant ping over high partials and a
@@ -112,7 +112,7 @@ Voice jungleRide()
     p.vcfResonance = 0.55f;
     p.vcaDecay = 0.35f;
     p.envelopeShape = -0.3f;
-    return { "Jungle Ride", p, { 0.5f, 0.5f, 0.7f }, 0.595f };
+    return { "Jungle Ride", p, { 0.5f, 0.5f, 0.7f }, 0.421f };
 }
 
 // A long wash of noise over low partials, swelling in over 4 ms.
@@ -124,7 +124,7 @@ Voice crashCymbal()
     p.vcaEgAmount = 0.03f;
     p.vcaDecay = 0.9f;
     p.envelopeShape = -0.4f;
-    return { "Crash Cymbal", p, { 0.5f, 0.5f, 0.8f }, 0.606f };
+    return { "Crash Cymbal", p, { 0.5f, 0.5f, 0.8f }, 0.429f };
 }
 
 // Through a low-pass and the drive instead of a high-pass: a hat off an
@@ -138,7 +138,7 @@ Voice dustyClosedHat()
     p.noiseDecay = 0.04f;
     p.preDrive = 3.0f;
     p.vcaDecay = 0.035f;
-    return { "Dusty Closed Hat", p, { 0.5f, 0.5f, 0.72f }, 0.741f };
+    return { "Dusty Closed Hat", p, { 0.5f, 0.5f, 0.72f }, 0.522f };
 }
 
 Voice dustyOpenHat()
@@ -151,7 +151,7 @@ Voice dustyOpenHat()
     p.preDrive = 3.0f;
     p.vcaDecay = 0.16f;
     p.envelopeShape = 0.4f;
-    return { "Dusty Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.635f };
+    return { "Dusty Open Hat", p, { 0.5f, 0.5f, 0.75f }, 0.45f };
 }
 
 // High partials driven into a resonant high-pass: clangy and hard.
@@ -162,7 +162,7 @@ Voice ironHat()
     p.vcfResonance = 0.6f;
     p.preDrive = 6.0f;
     p.vcaDecay = 0.06f;
-    return { "Iron Hat", p, { 0.5f, 0.5f, 0.8f }, 0.376f };
+    return { "Iron Hat", p, { 0.5f, 0.5f, 0.8f }, 0.266f };
 }
 
 // Only a click and a breath of noise: the smallest hat there is.
@@ -179,7 +179,7 @@ Voice tickHat()
     p.vcfMode = true;
     p.vcfCutoff = 6000.0f;
     p.vcaDecay = 0.012f;
-    return { "Tick Hat", p, { 0.5f, 0.5f, 0.72f }, 1.57f };
+    return { "Tick Hat", p, { 0.5f, 0.5f, 0.72f }, 1.07f };
 }
 
 // An open hat whose noise colour a fast triangle LFO shimmers.
@@ -193,7 +193,7 @@ Voice sizzleHat()
     p.lfoRate = 9.0f;
     p.lfoAmount = 0.35f;
     p.lfoRetrig = true;
-    return { "Sizzle Hat", p, { 0.5f, 0.5f, 0.75f }, 0.513f };
+    return { "Sizzle Hat", p, { 0.5f, 0.5f, 0.75f }, 0.363f };
 }
 
 // A closed hat that opens in 9 ms: the foot pedal's "chick".
@@ -204,7 +204,7 @@ Voice pedalHat()
     p.noiseDecay = 0.05f;
     p.vcaEgAmount = 0.08f;
     p.vcaDecay = 0.045f;
-    return { "Pedal Hat", p, { 0.5f, 0.5f, 0.75f }, 0.871f };
+    return { "Pedal Hat", p, { 0.5f, 0.5f, 0.75f }, 0.617f };
 }
 
 // A resonant high-pass swept upward by a slow, free-running saw LFO: every
@@ -221,7 +221,7 @@ Voice phaserHat()
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 2.0f;
     p.lfoAmount = 0.35f;
-    return { "Phaser Hat", p, { 0.5f, 0.5f, 0.75f }, 0.47f };
+    return { "Phaser Hat", p, { 0.5f, 0.5f, 0.75f }, 0.333f };
 }
 
 // A sample-and-hold LFO jumps the cutoff of a driven, resonant high-pass.
@@ -237,7 +237,7 @@ Voice bitHat()
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 20.0f;
     p.lfoAmount = 0.3f;
-    return { "Bit Hat", p, { 0.5f, 0.5f, 0.75f }, 0.43f };
+    return { "Bit Hat", p, { 0.5f, 0.5f, 0.75f }, 0.304f };
 }
 
 // Short, with a held top from the "Untz" bend: a hat that swings.
@@ -249,7 +249,7 @@ Voice shuffleHat()
     p.vcfResonance = 0.35f;
     p.vcaDecay = 0.06f;
     p.envelopeShape = 0.4f;
-    return { "Shuffle Hat", p, { 0.5f, 0.5f, 0.75f }, 0.638f };
+    return { "Shuffle Hat", p, { 0.5f, 0.5f, 0.75f }, 0.452f };
 }
 
 // The metal partials frequency-modulate a sine: a clangy, bell-like ride.
@@ -262,7 +262,7 @@ Voice fmRide()
     p.noiseColor = 0.8f;
     p.noiseDecay = 0.15f;
     p.vcaDecay = 0.7f;
-    return { "FM Ride", p, { 0.5f, 0.5f, 0.7f }, 0.755f };
+    return { "FM Ride", p, { 0.5f, 0.5f, 0.7f }, 0.537f };
 }
 
 } // namespace

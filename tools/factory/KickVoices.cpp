@@ -23,7 +23,7 @@ Voice boomKick()
     p.clickTune = 3200.0f;
     p.clickDecay = 0.006f;
     p.postDrive = 1.4f;
-    return { "Boom Kick", p, { 0.5f, 0.5f, 0.9f }, 0.593f };
+    return { "Boom Kick", p, { 0.5f, 0.5f, 0.9f }, 0.395f };
 }
 
 Voice punchKick()
@@ -39,7 +39,7 @@ Voice punchKick()
     p.clickLevel = 0.55f;
     p.clickTune = 4500.0f;
     p.clickDecay = 0.007f;
-    return { "Punch Kick", p, { 0.5f, 0.5f, 0.9f }, 0.567f };
+    return { "Punch Kick", p, { 0.5f, 0.5f, 0.9f }, 0.401f };
 }
 
 Voice dustyKick()
@@ -57,7 +57,7 @@ Voice dustyKick()
     p.noiseColor = -0.4f;
     p.noiseDecay = 0.03f;
     p.postDrive = 2.8f;
-    return { "Dusty Kick", p, { 0.5f, 0.5f, 0.85f }, 0.607f };
+    return { "Dusty Kick", p, { 0.5f, 0.5f, 0.85f }, 0.394f };
 }
 
 Voice electroKick()
@@ -77,7 +77,7 @@ Voice electroKick()
     p.clickTune = 2500.0f;
     p.clickDecay = 0.01f;
     p.postDrive = 1.8f;
-    return { "Electro Kick", p, { 0.5f, 0.5f, 0.88f }, 0.484f };
+    return { "Electro Kick", p, { 0.5f, 0.5f, 0.88f }, 0.322f };
 }
 
 // A round four-on-the-floor kick: medium tail, a soft click.
@@ -95,7 +95,7 @@ Voice houseKick()
     p.clickDecay = 0.008f;
     p.vcfCutoff = 5000.0f;
     p.postDrive = 1.3f;
-    return { "House Kick", p, { 0.5f, 0.5f, 0.9f }, 0.592f };
+    return { "House Kick", p, { 0.5f, 0.5f, 0.9f }, 0.4f };
 }
 
 // The long, saturated sine of trap: a slow glide down and a held body that
@@ -114,7 +114,7 @@ Voice trap808Kick()
     p.clickTune = 1800.0f;
     p.clickDecay = 0.01f;
     p.postDrive = 2.4f;
-    return { "Trap 808 Kick", p, { 0.5f, 0.5f, 0.9f }, 0.513f };
+    return { "Trap 808 Kick", p, { 0.5f, 0.5f, 0.9f }, 0.307f };
 }
 
 // A short, hard kick that cuts through fast breaks: a high start, heavy
@@ -132,7 +132,7 @@ Voice tightDnbKick()
     p.clickLevel = 0.6f;
     p.clickTune = 5000.0f;
     p.clickDecay = 0.004f;
-    return { "Tight DnB Kick", p, { 0.5f, 0.5f, 0.9f }, 0.613f };
+    return { "Tight DnB Kick", p, { 0.5f, 0.5f, 0.9f }, 0.434f };
 }
 
 // A sampled-break kick: a triangle with room noise, squashed by the drive.
@@ -151,7 +151,7 @@ Voice breakbeatKick()
     p.vcfCutoff = 1500.0f;
     p.vcfResonance = 0.2f;
     p.postDrive = 3.5f;
-    return { "Breakbeat Kick", p, { 0.5f, 0.5f, 0.88f }, 0.546f };
+    return { "Breakbeat Kick", p, { 0.5f, 0.5f, 0.88f }, 0.335f };
 }
 
 // A square driven into the top of the pre-drive, with a burst of white
@@ -172,7 +172,7 @@ Voice industrialKick()
     p.noiseLevel = 0.4f;
     p.noiseDecay = 0.08f;
     p.postDrive = 4.0f;
-    return { "Industrial Kick", p, { 0.5f, 0.5f, 0.9f }, 0.376f };
+    return { "Industrial Kick", p, { 0.5f, 0.5f, 0.9f }, 0.177f };
 }
 
 // Barely a kick: a high, very short sine and a bright click.
@@ -187,7 +187,7 @@ Voice tickKick()
     p.clickLevel = 0.9f;
     p.clickTune = 7000.0f;
     p.clickDecay = 0.003f;
-    return { "Tick Kick", p, { 0.5f, 0.5f, 0.88f }, 0.492f };
+    return { "Tick Kick", p, { 0.5f, 0.5f, 0.88f }, 0.348f };
 }
 
 // A sine carrier frequency-modulated by its octave, both swept: a rubbery
@@ -207,7 +207,7 @@ Voice fmKick()
     p.vcaDecay = 0.25f;
     p.envelopeShape = 0.3f;
     p.vcfCutoff = 9000.0f;
-    return { "FM Kick", p, { 0.5f, 0.5f, 0.9f }, 0.704f };
+    return { "FM Kick", p, { 0.5f, 0.5f, 0.9f }, 0.498f };
 }
 
 // A triangle kick with an "Untz" bend that holds it at full level, then
@@ -225,7 +225,7 @@ Voice popKick()
     p.clickLevel = 0.45f;
     p.clickTune = 3500.0f;
     p.clickDecay = 0.006f;
-    return { "Pop Kick", p, { 0.5f, 0.5f, 0.88f }, 0.786f };
+    return { "Pop Kick", p, { 0.5f, 0.5f, 0.88f }, 0.556f };
 }
 
 // Soft, low and long, with a slow attack and a dark filter: the kick that
@@ -240,7 +240,7 @@ Voice deepDubKick()
     p.vcaDecay = 0.5f;
     p.vcaEgAmount = 0.05f;
     p.vcfCutoff = 400.0f;
-    return { "Deep Dub Kick", p, { 0.5f, 0.5f, 0.9f }, 0.716f };
+    return { "Deep Dub Kick", p, { 0.5f, 0.5f, 0.9f }, 0.507f };
 }
 
 // A sine kick with a second, faster-falling sine an octave up for the
@@ -258,7 +258,7 @@ Voice garageKick()
     p.vco2Decay = 0.01f;
     p.vcaDecay = 0.15f;
     p.envelopeShape = -0.4f;
-    return { "Garage Kick", p, { 0.5f, 0.5f, 0.88f }, 0.664f };
+    return { "Garage Kick", p, { 0.5f, 0.5f, 0.88f }, 0.47f };
 }
 
 // A big hand drum played as a kick: little pitch movement, a skin of noise
@@ -279,7 +279,7 @@ Voice surdoKick()
     p.vcfCutoff = 700.0f;
     p.vcfEgAmount = 0.3f;
     p.vcfDecay = 0.08f;
-    return { "Surdo Kick", p, { 0.5f, 0.5f, 0.85f }, 0.79f };
+    return { "Surdo Kick", p, { 0.5f, 0.5f, 0.85f }, 0.559f };
 }
 
 // A square kick whose pitch a fast sample-and-hold jumps about, driven into
@@ -300,7 +300,7 @@ Voice crushedKick()
     p.lfoDest = kit::kLfoTune;
     p.lfoRate = 20.0f;
     p.lfoAmount = 0.08f;
-    return { "Crushed Kick", p, { 0.5f, 0.5f, 0.88f }, 0.565f };
+    return { "Crushed Kick", p, { 0.5f, 0.5f, 0.88f }, 0.4f };
 }
 
 // A triangle core hard-syncing a square an octave and a half up: the
@@ -324,7 +324,7 @@ Voice syncKick()
     p.vcfCutoff = 1800.0f;
     p.vcfEgAmount = 0.4f;
     p.vcfDecay = 0.04f;
-    return { "Sync Kick", p, { 0.5f, 0.5f, 0.88f }, 0.68f };
+    return { "Sync Kick", p, { 0.5f, 0.5f, 0.88f }, 0.481f };
 }
 
 } // namespace

@@ -20,7 +20,7 @@ Voice glassDrop()
     p.vco2Freq = 1745.0f;
     p.fmAmount = 0.35f;
     p.vcaDecay = 0.22f;
-    return { "Glass Drop", p, { 0.5f, 0.5f, 0.75f }, 0.743f };
+    return { "Glass Drop", p, { 0.5f, 0.5f, 0.75f }, 0.526f };
 }
 
 // A muffled knock on wood, through a dark filter.
@@ -37,7 +37,7 @@ Voice ghostKnock()
     p.noiseLevel = 0.3f;
     p.noiseColor = -0.6f;
     p.noiseDecay = 0.02f;
-    return { "Ghost Knock", p, { 0.5f, 0.5f, 0.75f }, 0.923f };
+    return { "Ghost Knock", p, { 0.5f, 0.5f, 0.75f }, 0.653f };
 }
 
 } // namespace

@@ -23,7 +23,7 @@ Voice cowbell()
     p.vcfResonance = 0.4f;
     p.vcaDecay = 0.09f;
     p.envelopeShape = -0.3f; // a quick drop after the strike, then a short ring
-    return { "Cowbell", p, { 0.5f, 0.5f, 0.7f }, 0.756f };
+    return { "Cowbell", p, { 0.5f, 0.5f, 0.7f }, 0.535f };
 }
 
 Voice rimClick()
@@ -40,7 +40,7 @@ Voice rimClick()
     p.clickLevel = 0.7f;
     p.clickTune = 6000.0f;
     p.clickDecay = 0.005f;
-    return { "Rim Click", p, { 0.5f, 0.5f, 0.78f }, 0.609f };
+    return { "Rim Click", p, { 0.5f, 0.5f, 0.78f }, 0.431f };
 }
 
 Voice clave()
@@ -52,7 +52,7 @@ Voice clave()
     p.clickLevel = 0.3f;
     p.clickTune = 7000.0f;
     p.clickDecay = 0.005f;
-    return { "Clave", p, { 0.5f, 0.5f, 0.75f }, 0.866f };
+    return { "Clave", p, { 0.5f, 0.5f, 0.75f }, 0.613f };
 }
 
 // A hand drum: a sine with a small drop and a slap.
@@ -104,7 +104,7 @@ Voice shaker()
     p.vcfResonance = 0.2f;
     p.vcaEgAmount = 0.3f;
     p.vcaDecay = 0.06f;
-    return { "Shaker", p, { 0.5f, 0.5f, 0.7f }, 1.02f };
+    return { "Shaker", p, { 0.5f, 0.5f, 0.7f }, 0.718f };
 }
 
 // A softer shake with a longer swell and a shorter fall.
@@ -118,7 +118,7 @@ Voice eggShaker()
     p.vcfCutoff = 3200.0f;
     p.vcaEgAmount = 0.55f;
     p.vcaDecay = 0.03f;
-    return { "Egg Shaker", p, { 0.5f, 0.5f, 0.7f }, 1.79f };
+    return { "Egg Shaker", p, { 0.5f, 0.5f, 0.7f }, 1.28f };
 }
 
 // A metal shell: a tuned sine over a burst of bright noise that rings.
@@ -137,7 +137,7 @@ Voice timbale()
     p.clickTune = 5000.0f;
     p.clickDecay = 0.004f;
     p.vcaDecay = 0.22f;
-    return { "Timbale", p, { 0.5f, 0.5f, 0.75f }, 0.6f };
+    return { "Timbale", p, { 0.5f, 0.5f, 0.75f }, 0.425f };
 }
 
 // The snare's rim and head together: a hard body, a crack of noise and a
@@ -161,7 +161,7 @@ Voice rimShot()
     p.vcfMode = true;
     p.vcfCutoff = 250.0f;
     p.vcaDecay = 0.045f;
-    return { "Rim Shot", p, { 0.5f, 0.5f, 0.8f }, 0.596f };
+    return { "Rim Shot", p, { 0.5f, 0.5f, 0.8f }, 0.422f };
 }
 
 // A hollow block: a triangle and a quiet high partial through a low-pass.
@@ -177,7 +177,7 @@ Voice woodblock()
     p.vco2Freq = 2300.0f;
     p.vcfCutoff = 3000.0f;
     p.vcaDecay = 0.04f;
-    return { "Woodblock", p, { 0.5f, 0.5f, 0.75f }, 0.949f };
+    return { "Woodblock", p, { 0.5f, 0.5f, 0.75f }, 0.672f };
 }
 
 // Jingles: high metal partials and noise through a ringing high-pass,
@@ -200,7 +200,7 @@ Voice tambourine()
     p.vcfCutoff = 6000.0f;
     p.vcfResonance = 0.5f;
     p.vcaDecay = 0.15f;
-    return { "Tambourine", p, { 0.5f, 0.5f, 0.72f }, 0.606f };
+    return { "Tambourine", p, { 0.5f, 0.5f, 0.72f }, 0.429f };
 }
 
 // Metal struck with a hammer: the partials through a resonant high-pass,
@@ -217,7 +217,7 @@ Voice anvilPerc()
     p.preDrive = 3.0f;
     p.vcaDecay = 0.3f;
     p.envelopeShape = -0.5f;
-    return { "Anvil Perc", p, { 0.5f, 0.5f, 0.8f }, 0.331f };
+    return { "Anvil Perc", p, { 0.5f, 0.5f, 0.8f }, 0.234f };
 }
 
 // A bell: a triangle frequency-modulating a sine at a non-harmonic ratio.
@@ -231,7 +231,7 @@ Voice agogoBell()
     p.vco2Freq = 1350.0f;
     p.fmAmount = 0.2f;
     p.vcaDecay = 0.18f;
-    return { "Agogo Bell", p, { 0.5f, 0.5f, 0.75f }, 0.708f };
+    return { "Agogo Bell", p, { 0.5f, 0.5f, 0.75f }, 0.501f };
 }
 
 // A lower, darker cowbell: squares through a lower band, the long ring.
@@ -248,7 +248,7 @@ Voice lowCowbell()
     p.vcfResonance = 0.5f;
     p.vcaDecay = 0.2f;
     p.envelopeShape = -0.5f;
-    return { "Low Cowbell", p, { 0.5f, 0.5f, 0.72f }, 0.795f };
+    return { "Low Cowbell", p, { 0.5f, 0.5f, 0.72f }, 0.563f };
 }
 
 // A high sine blip that drops an octave in five milliseconds, with a click
@@ -268,7 +268,7 @@ Voice tickPerc()
     p.vcfCutoff = 1200.0f;
     p.vcfResonance = 0.8f;
     p.vcaDecay = 0.015f;
-    return { "Tick Perc", p, { 0.5f, 0.5f, 0.75f }, 0.628f };
+    return { "Tick Perc", p, { 0.5f, 0.5f, 0.75f }, 0.445f };
 }
 
 } // namespace
@@ -277,10 +277,10 @@ std::vector<Voice> percVoices()
 {
     return {
         cowbell(), rimClick(), clave(),
-        handDrum ("Conga Hi", 64, 0.11f, kit::kWaveSine, 0.776f), // E4
-        handDrum ("Low Conga", 57, 0.16f, kit::kWaveSine, 0.785f), // A3
-        bongo ("High Bongo", 72, 0.06f, 0.846f),                 // C5
-        bongo ("Low Bongo", 67, 0.08f, 0.846f),                 // G4
+        handDrum ("Conga Hi", 64, 0.11f, kit::kWaveSine, 0.549f), // E4
+        handDrum ("Low Conga", 57, 0.16f, kit::kWaveSine, 0.556f), // A3
+        bongo ("High Bongo", 72, 0.06f, 0.599f),                 // C5
+        bongo ("Low Bongo", 67, 0.08f, 0.599f),                 // G4
         shaker(), eggShaker(), timbale(), rimShot(), woodblock(), tambourine(), anvilPerc(), agogoBell(), lowCowbell(), tickPerc(),
     };
 }

@@ -30,7 +30,7 @@ Voice crackSnare()
     p.clickLevel = 0.6f;
     p.clickTune = 5200.0f;
     p.clickDecay = 0.006f;
-    return { "Crack Snare", p, { 0.5f, 0.5f, 0.85f }, 0.567f };
+    return { "Crack Snare", p, { 0.5f, 0.5f, 0.85f }, 0.401f };
 }
 
 Voice tightSnare()
@@ -50,7 +50,7 @@ Voice tightSnare()
     p.clickTune = 6500.0f;
     p.clickDecay = 0.005f;
     p.postDrive = 1.5f;
-    return { "Tight Snare", p, { 0.5f, 0.5f, 0.85f }, 0.519f };
+    return { "Tight Snare", p, { 0.5f, 0.5f, 0.85f }, 0.344f };
 }
 
 Voice loFiSnare()
@@ -69,7 +69,7 @@ Voice loFiSnare()
     p.noiseDecay = 0.16f;
     p.preDrive = 3.0f;
     p.postDrive = 2.0f;
-    return { "Lo-Fi Snare", p, { 0.5f, 0.5f, 0.8f }, 0.592f };
+    return { "Lo-Fi Snare", p, { 0.5f, 0.5f, 0.8f }, 0.393f };
 }
 
 // Bright and long, with the body thinned by the high-pass: the snare that
@@ -91,7 +91,7 @@ Voice trapSnare()
     p.vcfCutoff = 180.0f;
     p.vcaDecay = 0.13f;
     p.envelopeShape = 0.3f;
-    return { "Trap Snare", p, { 0.5f, 0.5f, 0.85f }, 0.553f };
+    return { "Trap Snare", p, { 0.5f, 0.5f, 0.85f }, 0.391f };
 }
 
 // Tuned high, driven hard on both sides of the filter: the crack of a
@@ -113,7 +113,7 @@ Voice jungleSnare()
     p.vcaDecay = 0.08f;
     p.preDrive = 3.0f;
     p.postDrive = 2.5f;
-    return { "Jungle Snare", p, { 0.5f, 0.5f, 0.85f }, 0.49f };
+    return { "Jungle Snare", p, { 0.5f, 0.5f, 0.85f }, 0.295f };
 }
 
 // The quiet in-between notes of a break: soft, short, little body.
@@ -129,7 +129,7 @@ Voice ghostSnare()
     p.noiseDecay = 0.045f;
     p.vcfCutoff = 5000.0f;
     p.vcaDecay = 0.04f;
-    return { "Ghost Snare", p, { 0.5f, 0.5f, 0.7f }, 1.23f };
+    return { "Ghost Snare", p, { 0.5f, 0.5f, 0.7f }, 0.83f };
 }
 
 // A fat, dark snare pushed through the drive like a loud old record.
@@ -149,7 +149,7 @@ Voice funkSnare()
     p.vcaDecay = 0.13f;
     p.preDrive = 4.0f;
     p.postDrive = 2.0f;
-    return { "Funk Snare", p, { 0.5f, 0.5f, 0.85f }, 0.449f };
+    return { "Funk Snare", p, { 0.5f, 0.5f, 0.85f }, 0.282f };
 }
 
 // The metal mode's clang for a body, driven into a resonant filter.
@@ -168,7 +168,7 @@ Voice metalSnare()
     p.vcfResonance = 0.3f;
     p.vcaDecay = 0.12f;
     p.preDrive = 7.0f;
-    return { "Metal Snare", p, { 0.5f, 0.5f, 0.88f }, 0.585f };
+    return { "Metal Snare", p, { 0.5f, 0.5f, 0.88f }, 0.414f };
 }
 
 // The noise itself shakes the cutoff of a resonant high-pass: a thin,
@@ -189,7 +189,7 @@ Voice grittySnare()
     p.vcfNoiseMod = 0.8f;
     p.vcaDecay = 0.1f;
     p.postDrive = 2.2f;
-    return { "Gritty Snare", p, { 0.5f, 0.5f, 0.85f }, 0.427f };
+    return { "Gritty Snare", p, { 0.5f, 0.5f, 0.85f }, 0.237f };
 }
 
 // A long burst of wires held at full level by the "Untz" bend, then cut:
@@ -209,7 +209,7 @@ Voice gatedSnare()
     p.vcfCutoff = 4000.0f;
     p.vcaDecay = 0.2f;
     p.envelopeShape = 1.0f;
-    return { "Gated Snare", p, { 0.5f, 0.5f, 0.85f }, 0.465f };
+    return { "Gated Snare", p, { 0.5f, 0.5f, 0.85f }, 0.329f };
 }
 
 // The stick laid across the rim: a woody knock with almost no wires.
@@ -231,7 +231,7 @@ Voice crossStickSnare()
     p.vcfMode = true;
     p.vcfCutoff = 300.0f;
     p.vcaDecay = 0.03f;
-    return { "Cross Stick Snare", p, { 0.5f, 0.5f, 0.8f }, 0.649f };
+    return { "Cross Stick Snare", p, { 0.5f, 0.5f, 0.8f }, 0.459f };
 }
 
 // Short and bright, with a two-pulse flam on the stick.
@@ -252,7 +252,7 @@ Voice shuffleSnare()
     p.vcfMode = true;
     p.vcfCutoff = 900.0f;
     p.vcaDecay = 0.06f;
-    return { "Shuffle Snare", p, { 0.5f, 0.5f, 0.85f }, 0.676f };
+    return { "Shuffle Snare", p, { 0.5f, 0.5f, 0.85f }, 0.479f };
 }
 
 // The wires chopped by a square LFO restarted with each hit: a snare that
@@ -274,7 +274,7 @@ Voice stutterSnare()
     p.lfoRate = 18.0f;
     p.lfoAmount = 0.25f;
     p.lfoRetrig = true;
-    return { "Stutter Snare", p, { 0.5f, 0.5f, 0.85f }, 0.866f };
+    return { "Stutter Snare", p, { 0.5f, 0.5f, 0.85f }, 0.613f };
 }
 
 // Dark wires swept rather than struck: a slow attack and no body.
@@ -287,7 +287,7 @@ Voice brushSnare()
     p.vcfCutoff = 6000.0f;
     p.vcaEgAmount = 0.15f;
     p.vcaDecay = 0.18f;
-    return { "Brush Snare", p, { 0.5f, 0.5f, 0.75f }, 1.11f };
+    return { "Brush Snare", p, { 0.5f, 0.5f, 0.75f }, 0.764f };
 }
 
 // A small, high-tuned drum with a ringing second partial.
@@ -309,7 +309,7 @@ Voice piccoloSnare()
     p.clickTune = 6000.0f;
     p.clickDecay = 0.004f;
     p.vcaDecay = 0.07f;
-    return { "Piccolo Snare", p, { 0.5f, 0.5f, 0.85f }, 0.649f };
+    return { "Piccolo Snare", p, { 0.5f, 0.5f, 0.85f }, 0.459f };
 }
 
 // A body made of a square hard-synced to a triangle core, its synced pitch
@@ -334,7 +334,7 @@ Voice syncSnare()
     p.vcfEgAmount = 0.5f;
     p.vcfDecay = 0.05f;
     p.vcaDecay = 0.09f;
-    return { "Sync Snare", p, { 0.5f, 0.5f, 0.85f }, 0.549f };
+    return { "Sync Snare", p, { 0.5f, 0.5f, 0.85f }, 0.389f };
 }
 
 } // namespace

@@ -47,7 +47,7 @@ Voice midTom()
     p.clickLevel = 0.4f;
     p.clickTune = 1800.0f;
     p.clickDecay = 0.006f;
-    return { "Mid Tom", p, { 0.5f, 0.5f, 0.8f }, 0.807f };
+    return { "Mid Tom", p, { 0.5f, 0.5f, 0.8f }, 0.571f };
 }
 
 // Deep and boomy, with a darker skin.
@@ -63,7 +63,7 @@ Voice floorTom()
     p.noiseColor = -0.3f;
     p.noiseDecay = 0.04f;
     p.vcfCutoff = 2000.0f;
-    return { "Floor Tom", p, { 0.5f, 0.5f, 0.8f }, 0.781f };
+    return { "Floor Tom", p, { 0.5f, 0.5f, 0.8f }, 0.553f };
 }
 
 // The drum machine tom: a pure sine, a small drop, a long held body.
@@ -93,7 +93,7 @@ Voice electroTom()
     p.vcfEgAmount = 0.5f;
     p.vcfDecay = 0.08f;
     p.vcaDecay = 0.2f;
-    return { "Electro Tom", p, { 0.5f, 0.5f, 0.82f }, 0.672f };
+    return { "Electro Tom", p, { 0.5f, 0.5f, 0.82f }, 0.476f };
 }
 
 // The disco synth drum: a sine falling a whole octave and more in a
@@ -109,7 +109,7 @@ Voice syndrumTom()
     p.vcaDecay = 0.22f;
     p.noiseLevel = 0.1f;
     p.noiseDecay = 0.02f;
-    return { "Syndrum Tom", p, { 0.5f, 0.5f, 0.82f }, 0.708f };
+    return { "Syndrum Tom", p, { 0.5f, 0.5f, 0.82f }, 0.501f };
 }
 
 // The metal partials over a driven sine body.
@@ -126,7 +126,7 @@ Voice metalTom()
     p.preDrive = 5.0f;
     p.vcfCutoff = 2500.0f;
     p.vcaDecay = 0.25f;
-    return { "Metal Tom", p, { 0.5f, 0.5f, 0.85f }, 0.507f };
+    return { "Metal Tom", p, { 0.5f, 0.5f, 0.85f }, 0.359f };
 }
 
 // A hand-struck drum: a triangle, a slap of noise and a closing filter.
@@ -145,7 +145,7 @@ Voice tribalTom()
     p.vcfEgAmount = 0.5f;
     p.vcfDecay = 0.05f;
     p.vcaDecay = 0.2f;
-    return { "Tribal Tom", p, { 0.5f, 0.5f, 0.82f }, 0.79f };
+    return { "Tribal Tom", p, { 0.5f, 0.5f, 0.82f }, 0.562f };
 }
 
 // A triangle with an octave partner through a resonant filter a slow LFO
@@ -169,7 +169,7 @@ Voice dubTom()
     p.lfoAmount = 0.2f;
     p.vcaDecay = 0.3f;
     p.envelopeShape = -0.4f;
-    return { "Dub Tom", p, { 0.5f, 0.5f, 0.8f }, 0.876f };
+    return { "Dub Tom", p, { 0.5f, 0.5f, 0.8f }, 0.62f };
 }
 
 // A sine carrier frequency-modulated by its own octave: a tom with a
@@ -188,7 +188,7 @@ Voice fmTom()
     p.fmAmount = 0.55f;
     p.vcaDecay = 0.35f;
     p.envelopeShape = -0.3f;
-    return { "FM Tom", p, { 0.5f, 0.5f, 0.8f }, 0.818f };
+    return { "FM Tom", p, { 0.5f, 0.5f, 0.8f }, 0.579f };
 }
 
 // Short and woody: a high triangle through a dark filter.
@@ -205,7 +205,7 @@ Voice logTom()
     p.clickTune = 3000.0f;
     p.clickDecay = 0.005f;
     p.vcaDecay = 0.09f;
-    return { "Log Tom", p, { 0.5f, 0.5f, 0.8f }, 0.837f };
+    return { "Log Tom", p, { 0.5f, 0.5f, 0.8f }, 0.592f };
 }
 
 // Held at full level, then cut: the eighties gated tom.
@@ -221,7 +221,7 @@ Voice gatedTom()
     p.noiseDecay = 0.2f;
     p.vcaDecay = 0.2f;
     p.envelopeShape = 1.0f;
-    return { "Gated Tom", p, { 0.5f, 0.5f, 0.82f }, 0.716f };
+    return { "Gated Tom", p, { 0.5f, 0.5f, 0.82f }, 0.507f };
 }
 
 } // namespace
@@ -229,13 +229,13 @@ Voice gatedTom()
 std::vector<Voice> tomVoices()
 {
     return {
-        tom ("Low Tom", 43, 0.2f, kit::kWaveSine, 0.758f),   // G2
+        tom ("Low Tom", 43, 0.2f, kit::kWaveSine, 0.534f),   // G2
         midTom(),
-        tom ("High Tom", 50, 0.15f, kit::kWaveSine, 0.728f), // D3
-        tom ("Rack Tom", 55, 0.12f, kit::kWaveTriangle, 0.775f), // G3
+        tom ("High Tom", 50, 0.15f, kit::kWaveSine, 0.515f), // D3
+        tom ("Rack Tom", 55, 0.12f, kit::kWaveTriangle, 0.549f), // G3
         floorTom(),
-        tom808 ("808 Low Tom", 45, 0.4f, 0.729f),  // A2
-        tom808 ("808 High Tom", 52, 0.3f, 0.692f), // E3
+        tom808 ("808 Low Tom", 45, 0.4f, 0.516f),  // A2
+        tom808 ("808 High Tom", 52, 0.3f, 0.49f), // E3
         electroTom(), syndrumTom(), metalTom(), tribalTom(), dubTom(), fmTom(), logTom(), gatedTom(),
     };
 }

@@ -29,7 +29,7 @@ Voice jazzyBase()
     p.clickLevel = 0.15f;
     p.clickTune = 1400.0f;
     p.clickDecay = 0.008f;
-    return { "Jazzy Base", p, { 0.5f, 0.5f, 0.85f }, 0.745f };
+    return { "Jazzy Base", p, { 0.5f, 0.5f, 0.85f }, 0.527f };
 }
 
 // A glassy melodic pluck: a sine carrier with an octave partner frequency-
@@ -44,7 +44,7 @@ Voice melodi()
     p.fmAmount = 0.18f;
     p.vcaDecay = 0.3f;
     p.vcaEgAmount = 0.02f;
-    return { "Melodi", p, { 0.5f, 0.5f, 0.8f }, 0.708f };
+    return { "Melodi", p, { 0.5f, 0.5f, 0.8f }, 0.501f };
 }
 
 // A square through a resonant transistor ladder whose envelope snaps shut:
@@ -62,7 +62,7 @@ Voice transistor2()
     p.velVcfDecaySens = 0.2f;
     p.vcaDecay = 0.28f;
     p.preDrive = 1.8f;
-    return { "Transistor 2", p, { 0.5f, 0.5f, 0.85f }, 0.543f };
+    return { "Transistor 2", p, { 0.5f, 0.5f, 0.85f }, 0.384f };
 }
 
 // A talking stab: a resonant filter swept down through the vowel range
@@ -82,7 +82,7 @@ Voice what()
     p.vcfDecay = 0.11f;
     p.vcaDecay = 0.16f;
     p.envelopeShape = 0.5f;
-    return { "What", p, { 0.5f, 0.5f, 0.85f }, 0.767f };
+    return { "What", p, { 0.5f, 0.5f, 0.85f }, 0.543f };
 }
 
 Voice subBass()
@@ -95,7 +95,7 @@ Voice subBass()
     p.vcaDecay = 0.5f;
     p.vcaEgAmount = 0.04f; // a 5 ms swell so the sine starts without a click
     p.postDrive = 1.6f;   // a little second harmonic to carry on small speakers
-    return { "Sub Bass", p, { 0.5f, 0.5f, 0.85f }, 0.605f };
+    return { "Sub Bass", p, { 0.5f, 0.5f, 0.85f }, 0.397f };
 }
 
 // A square and a sine an octave up, blunted by a low-pass and held by the
@@ -111,7 +111,7 @@ Voice organBass()
     p.vcfCutoff = 900.0f;
     p.vcaDecay = 0.2f;
     p.envelopeShape = 0.5f;
-    return { "Organ Bass", p, { 0.5f, 0.5f, 0.85f }, 0.632f };
+    return { "Organ Bass", p, { 0.5f, 0.5f, 0.85f }, 0.447f };
 }
 
 // The long trap bass: a sine held up for the bar, saturated so that it is
@@ -127,7 +127,7 @@ Voice trap808Bass()
     p.vcaDecay = 1.1f;
     p.envelopeShape = 0.4f;
     p.postDrive = 3.0f;
-    return { "Trap 808 Bass", p, { 0.5f, 0.5f, 0.85f }, 0.507f };
+    return { "Trap 808 Bass", p, { 0.5f, 0.5f, 0.85f }, 0.287f };
 }
 
 // Two squares on one note, one frequency-modulating the other by an amount
@@ -149,7 +149,7 @@ Voice reeseBass()
     p.lfoDest = kit::kLfoFmAmount;
     p.lfoRate = 0.7f;
     p.lfoAmount = 0.2f;
-    return { "Reese Bass", p, { 0.5f, 0.5f, 0.85f }, 0.62f };
+    return { "Reese Bass", p, { 0.5f, 0.5f, 0.85f }, 0.439f };
 }
 
 // A plucked triangle with a square an octave up, through a filter that
@@ -171,7 +171,7 @@ Voice funkBass()
     p.clickTune = 2000.0f;
     p.clickDecay = 0.005f;
     p.vcaDecay = 0.25f;
-    return { "Funk Bass", p, { 0.5f, 0.5f, 0.85f }, 0.799f };
+    return { "Funk Bass", p, { 0.5f, 0.5f, 0.85f }, 0.566f };
 }
 
 // A square hard-synced to a triangle core: the core turns once every two
@@ -194,7 +194,7 @@ Voice grindBass()
     p.vcfEgAmount = 0.4f;
     p.vcfDecay = 0.1f;
     p.vcaDecay = 0.3f;
-    return { "Grind Bass", p, { 0.5f, 0.5f, 0.85f }, 0.537f };
+    return { "Grind Bass", p, { 0.5f, 0.5f, 0.85f }, 0.38f };
 }
 
 // A square into a nearly self-oscillating ladder with a deep envelope.
@@ -211,7 +211,7 @@ Voice acidBass()
     p.preDrive = 2.5f;
     p.vcaDecay = 0.2f;
     p.envelopeShape = 0.3f;
-    return { "Acid Bass", p, { 0.5f, 0.5f, 0.85f }, 0.543f };
+    return { "Acid Bass", p, { 0.5f, 0.5f, 0.85f }, 0.386f };
 }
 
 // The second acid line an octave and more up, its cutoff swung by a
@@ -234,7 +234,7 @@ Voice acidLead()
     p.lfoSync = true;
     p.lfoRate = 0.25f; // one cycle a bar
     p.lfoAmount = 0.15f;
-    return { "Acid Lead", p, { 0.5f, 0.5f, 0.85f }, 0.771f };
+    return { "Acid Lead", p, { 0.5f, 0.5f, 0.85f }, 0.546f };
 }
 
 // Two squares an octave apart, a short swell and a filter that opens and
@@ -253,7 +253,7 @@ Voice popSynthStab()
     p.vcfDecay = 0.15f;
     p.vcaEgAmount = 0.05f;
     p.vcaDecay = 0.25f;
-    return { "Pop Synth Stab", p, { 0.5f, 0.5f, 0.85f }, 0.653f };
+    return { "Pop Synth Stab", p, { 0.5f, 0.5f, 0.85f }, 0.462f };
 }
 
 // Deep and round, with a slow attack and a long hold: the dub bass.
@@ -268,7 +268,7 @@ Voice dubBass()
     p.vcfResonance = 0.2f;
     p.vcaDecay = 0.7f;
     p.envelopeShape = 0.6f;
-    return { "Dub Bass", p, { 0.5f, 0.5f, 0.85f }, 0.851f };
+    return { "Dub Bass", p, { 0.5f, 0.5f, 0.85f }, 0.602f };
 }
 
 // A square with its twelfth (three times the note) through a resonant
@@ -290,7 +290,7 @@ Voice dubChordStab()
     p.lfoDest = kit::kLfoCutoff;
     p.lfoRate = 0.5f;
     p.lfoAmount = 0.1f;
-    return { "Dub Chord Stab", p, { 0.5f, 0.5f, 0.85f }, 0.745f };
+    return { "Dub Chord Stab", p, { 0.5f, 0.5f, 0.85f }, 0.527f };
 }
 
 // A square and its sine through a resonant low-pass that a tempo-synced
@@ -313,7 +313,7 @@ Voice wobbleBass()
     p.lfoRetrig = true;
     p.lfoRate = 1.0f; // quarter notes
     p.lfoAmount = 0.18f;
-    return { "Wobble Bass", p, { 0.5f, 0.5f, 0.85f }, 0.593f };
+    return { "Wobble Bass", p, { 0.5f, 0.5f, 0.85f }, 0.42f };
 }
 
 // A square and a sine an octave up, held and cut: a short organ chord hit.
@@ -328,7 +328,7 @@ Voice organStab()
     p.vcfCutoff = 3000.0f;
     p.vcaDecay = 0.18f;
     p.envelopeShape = 0.8f;
-    return { "Organ Stab", p, { 0.5f, 0.5f, 0.85f }, 0.677f };
+    return { "Organ Stab", p, { 0.5f, 0.5f, 0.85f }, 0.479f };
 }
 
 // A sine carrier frequency-modulated by its octave, the depth drawn anew by
@@ -349,7 +349,7 @@ Voice fmBass()
     p.lfoRetrig = true;
     p.lfoRate = 0.25f; // one value a bar, longer than any note
     p.lfoAmount = 0.2f;
-    return { "FM Bass", p, { 0.5f, 0.5f, 0.85f }, 0.733f };
+    return { "FM Bass", p, { 0.5f, 0.5f, 0.85f }, 0.519f };
 }
 
 // A square hard-synced to a triangle core an octave up; the synced square's
@@ -368,7 +368,7 @@ Voice syncLead()
     p.hardSync = true;
     p.vcfCutoff = 5000.0f;
     p.vcaDecay = 0.5f;
-    return { "Sync Lead", p, { 0.5f, 0.5f, 0.85f }, 0.746f };
+    return { "Sync Lead", p, { 0.5f, 0.5f, 0.85f }, 0.528f };
 }
 
 // A sine with its twelfth frequency-modulated onto it, a soft swell and a
@@ -387,7 +387,7 @@ Voice chimeLead()
     p.lfoDest = kit::kLfoVco2Level;
     p.lfoRate = 5.0f;
     p.lfoAmount = 0.2f;
-    return { "Chime Lead", p, { 0.5f, 0.5f, 0.8f }, 0.688f };
+    return { "Chime Lead", p, { 0.5f, 0.5f, 0.8f }, 0.487f };
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "GrooveDocument.h"
 #include "PresetDocumentText.h"
+#include "EngineControls.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,7 +52,12 @@ bool voiceDocument (const factory::Voice& voice, kit::VoiceDocument& document, s
     written.patch = voice.patch;
     kit::sanitiseEnginePatch (written.patch);
     written.macroDefaults = voice.macros;
-    written.vol = voice.volume;
+    // The voice's level goes into its gain and its volume stays at the
+    // volume control's default (unity): the first hit after a load starts
+    // at the volume the slot had and glides to the new one over 10 ms, so a
+    // quiet voice made quiet by its volume would start with a burst.
+    written.patch.gain = std::min (2.0f, written.patch.gain * static_cast<float> (kit::controls::volumeKnobGain (voice.volume)));
+    written.vol = 1.0f;
     text = kit::writeVoiceDocument (written, false);
     return kit::readVoiceDocument (text, document, false);
 }
