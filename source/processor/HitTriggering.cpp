@@ -70,7 +70,11 @@ void KitProcessor::triggerVoice (const TriggerEvent& event, const kit::KitSnapsh
     macros[2] *= event.velocityScale;
     std::copy_n (macros, 3, runtime.hitMacros);
 
+    // A hit starts at its volume: a glide toward a target left over from the
+    // sound before (a load, a restore) would make the first hit of a quiet
+    // voice burst in.
     runtime.volume = liveVolumeGain (v, hostView, snapshot);
+    runtime.volumeTarget = runtime.volume;
 
     kit::startHit (channel.voice, channel.filter, runtime, patch, macros, event.accent, sampleRate);
     resolveHitPan (v, snapshot);

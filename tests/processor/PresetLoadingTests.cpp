@@ -82,6 +82,20 @@ TEST (PresetLoading, AKitLoadIsOneUndoStepWithTheNameAndFlag)
     EXPECT_TRUE (p.isInitKit());
 }
 
+TEST (PresetLoading, TheFirstHitAfterALoadPlaysAtTheLoadedVolume)
+{
+    ScratchFolder scratch;
+    ProcessorHarness h (48000.0, 512);
+    auto& p = *h.processor;
+    auto document = kit::makeInitKitDocument();
+    document.vols[0] = 0.1f;
+    ASSERT_TRUE (p.loadKitFromFile (scratch.file ("Quiet.zantkit", kit::writeKitDocument (document))));
+    const float first = auditionPeak (h, 0);
+    const float second = auditionPeak (h, 0);
+    ASSERT_GT (second, 0.0f);
+    EXPECT_NEAR (juce::Decibels::gainToDecibels (first / second), 0.0f, 0.1f) << "no glide from the volume before the load";
+}
+
 TEST (PresetLoading, AKitFileThatFailsToReadChangesNothing)
 {
     ScratchFolder scratch;
