@@ -3,7 +3,7 @@
 // was there before. The command bar, category assignment and moving a preset
 // to the Trash are here too.
 
-#include "PluginEditor.h"
+#include "PresetBrowser.h"
 
 #include "DocumentFolders.h"
 #include "LibraryFiles.h"
@@ -36,37 +36,37 @@ juce::String categoryLabel (kit::library::Category category)
 }
 } // namespace
 
-const KitEditor::BrowserRow* KitEditor::markedBrowserRow() const
+const PresetBrowser::BrowserRow* PresetBrowser::markedBrowserRow() const
 {
     if (markedRow < 0 || markedRow >= static_cast<int> (browserRows.size()))
         return nullptr;
     return &browserRows[static_cast<size_t> (markedRow)];
 }
 
-bool KitEditor::markedRowIsBuiltIn() const
+bool PresetBrowser::markedRowIsBuiltIn() const
 {
     const auto* row = markedBrowserRow();
     return row != nullptr && (row->builtIn != BrowserRow::BuiltIn::None || row->isInitKit);
 }
 
-bool KitEditor::browserMarkedRowDeletable() const
+bool PresetBrowser::browserMarkedRowDeletable() const
 {
     const auto* row = markedBrowserRow();
     if (row == nullptr || markedRowIsBuiltIn())
         return false;
     if (isVoiceBrowser())
         return ! isSiblingLibrary (row->library);
-    return activeMenu == Menu::kitPreset && row->deletable;
+    return kind == Kind::kit && row->deletable;
 }
 
-kit::VoiceDocument KitEditor::builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot)
+kit::VoiceDocument PresetBrowser::builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot)
 {
     return kind == BrowserRow::BuiltIn::Empty ? kit::makeEmptyVoiceDocument (slot) : kit::makeInitVoiceDocument (slot);
 }
 
-void KitEditor::markBrowserRow (int row, bool audition)
+void PresetBrowser::markBrowserRow (int row, bool audition)
 {
-    if (! isBrowserOpen() || row < 0 || row >= static_cast<int> (browserRows.size()))
+    if (! isOpen() || row < 0 || row >= static_cast<int> (browserRows.size()))
         return;
     deleteArmed = false;
     const auto& entry = browserRows[static_cast<size_t> (row)];
@@ -125,7 +125,7 @@ void KitEditor::markBrowserRow (int row, bool audition)
     repaint();
 }
 
-void KitEditor::moveBrowserMark (int delta)
+void PresetBrowser::moveBrowserMark (int delta)
 {
     if (delta == 0 || shownRows.empty())
         return;
@@ -140,26 +140,26 @@ void KitEditor::moveBrowserMark (int delta)
     markBrowserRow (shownRows[static_cast<size_t> (juce::jlimit (0, shown - 1, position))], false);
 }
 
-void KitEditor::commitBrowser()
+void PresetBrowser::commitBrowser()
 {
-    if (! isBrowserOpen() || processor.currentPreview().kind == KitProcessor::Preview::none)
+    if (! isOpen() || processor.currentPreview().kind == KitProcessor::Preview::none)
         return;
     processor.commitPreview();
-    refreshKnobs();
-    closeMenu();
+    onSoundsReplaced();
+    onClose();
 }
 
-std::vector<KitEditor::BrowserCommand> KitEditor::browserCommands() const
+std::vector<PresetBrowser::BrowserCommand> PresetBrowser::browserCommands() const
 {
     if (isVoiceBrowser())
         return { BrowserCommand::Browse, BrowserCommand::SaveAs, BrowserCommand::Category,
                  BrowserCommand::Delete, BrowserCommand::Load,   BrowserCommand::Cancel };
-    if (activeMenu == Menu::kitPreset)
+    if (kind == Kind::kit)
         return { BrowserCommand::Browse, BrowserCommand::SaveAs, BrowserCommand::Delete, BrowserCommand::Load, BrowserCommand::Cancel };
     return {};
 }
 
-juce::String KitEditor::browserCommandLabel (BrowserCommand command) const
+juce::String PresetBrowser::browserCommandLabel (BrowserCommand command) const
 {
     switch (command)
     {
@@ -173,7 +173,7 @@ juce::String KitEditor::browserCommandLabel (BrowserCommand command) const
     return {};
 }
 
-bool KitEditor::browserCommandEnabled (BrowserCommand command) const
+bool PresetBrowser::browserCommandEnabled (BrowserCommand command) const
 {
     const auto* row = markedBrowserRow();
     switch (command)
@@ -188,7 +188,7 @@ bool KitEditor::browserCommandEnabled (BrowserCommand command) const
     return false;
 }
 
-kit::layout::PanelRect KitEditor::browserCommandBounds (int index) const
+kit::layout::PanelRect PresetBrowser::browserCommandBounds (int index) const
 {
     // Arming DELETE changes its label but never moves the buttons.
     std::vector<juce::String> labels;
@@ -197,22 +197,22 @@ kit::layout::PanelRect KitEditor::browserCommandBounds (int index) const
     std::vector<std::string_view> views;
     for (const auto& label : labels)
         views.emplace_back (label.toRawUTF8(), label.getNumBytesAsUTF8());
-    const auto buttons = kit::layout::browserCommandButtons (menuBounds(), views);
+    const auto buttons = kit::layout::browserCommandButtons (bounds(), views);
     return index >= 0 && index < static_cast<int> (buttons.size()) ? buttons[static_cast<size_t> (index)] : kit::layout::PanelRect {};
 }
 
-void KitEditor::runBrowserCommand (BrowserCommand command)
+void PresetBrowser::runBrowserCommand (BrowserCommand command)
 {
     const bool voice = isVoiceBrowser();
     const int slot = menuSlot;
     switch (command)
     {
         case BrowserCommand::Browse:
-            closeMenu();
+            onClose();
             voice ? loadVoicePreset (slot) : loadKit();
             return;
         case BrowserCommand::SaveAs:
-            closeMenu();
+            onClose();
             voice ? saveVoicePreset (slot) : saveKit();
             return;
         case BrowserCommand::Category:
@@ -230,11 +230,11 @@ void KitEditor::runBrowserCommand (BrowserCommand command)
             repaint();
             return;
         case BrowserCommand::Load: commitBrowser(); return;
-        case BrowserCommand::Cancel: closeMenu(); return;
+        case BrowserCommand::Cancel: onClose(); return;
     }
 }
 
-void KitEditor::setBrowserCategory (std::optional<kit::library::Category> category)
+void PresetBrowser::setBrowserCategory (std::optional<kit::library::Category> category)
 {
     if (! browserCommandEnabled (BrowserCommand::Category))
         return;
@@ -257,7 +257,7 @@ void KitEditor::setBrowserCategory (std::optional<kit::library::Category> catego
     repaint();
 }
 
-void KitEditor::deleteMarkedBrowserRow()
+void PresetBrowser::deleteMarkedBrowserRow()
 {
     deleteArmed = false;
     if (! browserMarkedRowDeletable())
@@ -299,7 +299,7 @@ void KitEditor::deleteMarkedBrowserRow()
     repaint();
 }
 
-juce::String KitEditor::browserStatusText() const
+juce::String PresetBrowser::browserStatusText() const
 {
     const auto* row = markedBrowserRow();
     if (deleteArmed && row != nullptr)

@@ -2,7 +2,7 @@
 // Everything is hit-tested in editor pixels against the rectangles the
 // browser is drawn with.
 
-#include "PluginEditor.h"
+#include "PresetBrowser.h"
 
 #include "MenuLayout.h"
 
@@ -11,31 +11,31 @@ namespace
 namespace layout = kit::layout;
 } // namespace
 
-juce::Rectangle<float> KitEditor::browserTrack() const
+juce::Rectangle<float> PresetBrowser::browserTrack() const
 {
-    return refFloat (layout::browserScrollTrack (menuBounds(), isVoiceBrowser()));
+    return refFloat (layout::browserScrollTrack (bounds(), isVoiceBrowser()));
 }
 
-kit::layout::ScrollThumb KitEditor::browserThumb() const
+kit::layout::ScrollThumb PresetBrowser::browserThumb() const
 {
     const auto track = browserTrack();
     return layout::browserScrollThumb (track.getY(), track.getHeight(), 1.0f, browserScroll, static_cast<int> (shownRows.size()));
 }
 
-int KitEditor::browserRowAt (juce::Point<int> position) const
+int PresetBrowser::browserRowAt (juce::Point<int> position) const
 {
-    if (! isBrowserOpen())
+    if (! isOpen())
         return -1;
     const int shown = static_cast<int> (shownRows.size());
     for (int j = 0; j < browserVisibleRows() && browserScroll + j < shown; ++j)
-        if (hits (layout::browserListRow (menuBounds(), isVoiceBrowser(), j), position))
+        if (hits (layout::browserListRow (bounds(), isVoiceBrowser(), j), position))
             return shownRows[static_cast<size_t> (browserScroll + j)];
     return -1;
 }
 
-void KitEditor::handleBrowserClick (juce::Point<int> position)
+void PresetBrowser::handleBrowserClick (juce::Point<int> position)
 {
-    const auto panel = menuBounds();
+    const auto panel = bounds();
     const auto commands = browserCommands();
     int commandHit = -1;
     for (int i = 0; i < static_cast<int> (commands.size()); ++i)
@@ -88,7 +88,7 @@ void KitEditor::handleBrowserClick (juce::Point<int> position)
     }
 }
 
-bool KitEditor::handleBrowserKey (const juce::KeyPress& key)
+bool PresetBrowser::handleBrowserKey (const juce::KeyPress& key)
 {
     const int code = key.getKeyCode();
     if (code == juce::KeyPress::escapeKey)
@@ -98,7 +98,7 @@ bool KitEditor::handleBrowserKey (const juce::KeyPress& key)
         else if (assigningCategory)
             assigningCategory = false;
         else
-            closeMenu();
+            onClose();
         repaint();
         return true;
     }
@@ -115,7 +115,7 @@ bool KitEditor::handleBrowserKey (const juce::KeyPress& key)
     return false;
 }
 
-bool KitEditor::beginBrowserScrollDrag (juce::Point<int> position)
+bool PresetBrowser::beginBrowserScrollDrag (juce::Point<int> position)
 {
     if (static_cast<int> (shownRows.size()) <= browserVisibleRows())
         return false;
@@ -131,7 +131,7 @@ bool KitEditor::beginBrowserScrollDrag (juce::Point<int> position)
     return true;
 }
 
-void KitEditor::dragBrowserScrollTo (juce::Point<int> position)
+void PresetBrowser::dragBrowserScrollTo (juce::Point<int> position)
 {
     const auto thumb = browserThumb();
     const auto track = browserTrack();
@@ -144,13 +144,35 @@ void KitEditor::dragBrowserScrollTo (juce::Point<int> position)
     }
 }
 
-void KitEditor::mouseDrag (const juce::MouseEvent& e)
+bool PresetBrowser::mouseDown (juce::Point<int> position, int clicks)
 {
-    if (browserScrollDragging)
-        dragBrowserScrollTo (e.getPosition());
+    if (! isOpen())
+        return false;
+    // A press on the scroll thumb only starts dragging it.
+    if (clicks <= 1 && beginBrowserScrollDrag (position))
+        return true;
+    if (! hits (bounds(), position))
+        return false;
+    browserDoubleClick = clicks >= 2;
+    handleBrowserClick (position);
+    browserDoubleClick = false;
+    return true;
 }
 
-void KitEditor::mouseUp (const juce::MouseEvent&)
+void PresetBrowser::mouseDoubleClick (juce::Point<int> position)
+{
+    // A double-click on the row under preview takes it.
+    if (markedRow >= 0 && browserRowAt (position) == markedRow)
+        commitBrowser();
+}
+
+void PresetBrowser::mouseDrag (juce::Point<int> position)
+{
+    if (browserScrollDragging)
+        dragBrowserScrollTo (position);
+}
+
+void PresetBrowser::mouseUp()
 {
     if (browserScrollDragging)
     {
@@ -159,13 +181,8 @@ void KitEditor::mouseUp (const juce::MouseEvent&)
     }
 }
 
-void KitEditor::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+void PresetBrowser::mouseWheelMove (const juce::MouseWheelDetails& wheel)
 {
-    if (! isBrowserOpen())
-    {
-        juce::AudioProcessorEditor::mouseWheelMove (e, wheel);
-        return;
-    }
     const float delta = wheel.isReversed ? -wheel.deltaY : wheel.deltaY;
     const int scroll = layout::clampBrowserScroll (browserScroll + layout::browserWheelRows (delta), static_cast<int> (shownRows.size()));
     if (scroll != browserScroll)
@@ -173,4 +190,9 @@ void KitEditor::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhee
         browserScroll = scroll;
         repaint();
     }
+}
+
+bool PresetBrowser::keyPressed (const juce::KeyPress& key)
+{
+    return isOpen() && handleBrowserKey (key);
 }

@@ -2,7 +2,7 @@
 // look first, so a frame is painted only when something in it changed, and
 // then drawn over the menu background like a small terminal screen.
 
-#include "PluginEditor.h"
+#include "PresetBrowser.h"
 
 #include "MenuLayout.h"
 #include "PanelFonts.h"
@@ -49,7 +49,7 @@ void drawDot (juce::Graphics& g, juce::Point<float> centre, float s, juce::Colou
 } // namespace
 
 // The two built-in sounds in capitals, and a star after an edit.
-juce::String KitEditor::shownInstrumentName (const kit::KitInstrumentDocument& instrument)
+juce::String PresetBrowser::shownInstrumentName (const kit::KitInstrumentDocument& instrument)
 {
     auto name = fromUtf8 (instrument.voice.name);
     if (instrument.source == kit::PresetSource::None && (name == "Init" || name == "Empty"))
@@ -57,10 +57,10 @@ juce::String KitEditor::shownInstrumentName (const kit::KitInstrumentDocument& i
     return name + (instrument.dirty ? " *" : "");
 }
 
-KitEditor::BrowserLook KitEditor::browserLookNow() const
+PresetBrowser::BrowserLook PresetBrowser::lookNow() const
 {
     BrowserLook look;
-    if (! isBrowserOpen())
+    if (! isOpen())
         return look;
     const bool voice = isVoiceBrowser();
     const int shown = static_cast<int> (shownRows.size());
@@ -130,13 +130,11 @@ KitEditor::BrowserLook KitEditor::browserLookNow() const
     return look;
 }
 
-void KitEditor::drawBrowser (juce::Graphics& g) const
+void PresetBrowser::paint (juce::Graphics& g, const BrowserLook& look, juce::Point<int> mouse) const
 {
-    const auto& look = shownLook.browser;
     const bool voice = isVoiceBrowser();
     const float s = refScale();
-    const auto panel = menuBounds();
-    const auto mouse = shownLook.menuMouse;
+    const auto panel = bounds();
     const auto textColour = palette::kMenuText;
     const float hair = juce::jmax (s, 1.0f);
 

@@ -3,7 +3,7 @@
 // is read from disk each time a browser opens, so presets added, renamed or
 // deleted outside the product show as they are.
 
-#include "PluginEditor.h"
+#include "PresetBrowser.h"
 
 #include "DocumentFolders.h"
 #include "LibraryFiles.h"
@@ -39,7 +39,7 @@ bool sourceMatchesLibrary (kit::PresetSource source, VoiceLibrary library)
 
 } // namespace
 
-void KitEditor::clearBrowser()
+void PresetBrowser::clearBrowser()
 {
     browserRows.clear();
     shownRows.clear();
@@ -56,7 +56,7 @@ void KitEditor::clearBrowser()
     kitColumn = {};
 }
 
-void KitEditor::buildVoiceBrowser (int slot)
+void PresetBrowser::buildVoiceBrowser (int slot)
 {
     clearBrowser();
     browserCatalog = kit::library::readCategoryCatalog();
@@ -123,7 +123,7 @@ void KitEditor::buildVoiceBrowser (int slot)
     scrollBrowserTo (loadedRow, true);
 }
 
-void KitEditor::buildKitBrowser()
+void PresetBrowser::buildKitBrowser()
 {
     clearBrowser();
 
@@ -166,7 +166,7 @@ void KitEditor::buildKitBrowser()
     scrollBrowserTo (loadedRow, true);
 }
 
-kit::KitInstrumentDocument KitEditor::liveInstrument (int slot) const
+kit::KitInstrumentDocument PresetBrowser::liveInstrument (int slot) const
 {
     const auto& kit = processor.kit();
     kit::KitInstrumentDocument instrument;
@@ -176,13 +176,13 @@ kit::KitInstrumentDocument KitEditor::liveInstrument (int slot) const
     return instrument;
 }
 
-void KitEditor::showRowSoundsInKitColumn()
+void PresetBrowser::showRowSoundsInKitColumn()
 {
     for (int v = 0; v < kit::kVoiceCount; ++v)
         kitColumn[static_cast<size_t> (v)] = liveInstrument (v);
 }
 
-bool KitEditor::navShowsRow (int entry, const BrowserRow& row) const
+bool PresetBrowser::navShowsRow (int entry, const BrowserRow& row) const
 {
     if (! isVoiceBrowser())
         return true;
@@ -195,7 +195,7 @@ bool KitEditor::navShowsRow (int entry, const BrowserRow& row) const
     return ! isSiblingLibrary (row.library) && static_cast<int> (row.resolved.category) == entry - 1;
 }
 
-void KitEditor::refreshBrowserShown()
+void PresetBrowser::refreshBrowserShown()
 {
     shownRows.clear();
     for (int i = 0; i < static_cast<int> (browserRows.size()); ++i)
@@ -204,18 +204,18 @@ void KitEditor::refreshBrowserShown()
     browserScroll = kit::layout::clampBrowserScroll (browserScroll, static_cast<int> (shownRows.size()));
 }
 
-int KitEditor::shownPositionOf (int row) const
+int PresetBrowser::shownPositionOf (int row) const
 {
     const auto found = std::find (shownRows.begin(), shownRows.end(), row);
     return found == shownRows.end() || row < 0 ? -1 : static_cast<int> (found - shownRows.begin());
 }
 
-void KitEditor::scrollBrowserTo (int row, bool centre)
+void PresetBrowser::scrollBrowserTo (int row, bool centre)
 {
     browserScroll = kit::layout::browserScrollShowing (browserScroll, shownPositionOf (row), static_cast<int> (shownRows.size()), centre);
 }
 
-int KitEditor::browserNavCount() const
+int PresetBrowser::browserNavCount() const
 {
     if (! isVoiceBrowser())
         return 0;
@@ -224,7 +224,7 @@ int KitEditor::browserNavCount() const
     return zt16Installed ? kSiblingNav + 1 : kSiblingNav;
 }
 
-juce::String KitEditor::browserNavLabel (int entry) const
+juce::String PresetBrowser::browserNavLabel (int entry) const
 {
     if (entry < 0 || entry >= browserNavCount())
         return {};
@@ -238,7 +238,7 @@ juce::String KitEditor::browserNavLabel (int entry) const
     return kit::library::kCategoryLabels[static_cast<size_t> (entry - 1)].data();
 }
 
-int KitEditor::browserNavTotal (int entry) const
+int PresetBrowser::browserNavTotal (int entry) const
 {
     if (entry < 0 || entry >= browserNavCount())
         return 0;

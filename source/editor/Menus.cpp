@@ -29,13 +29,14 @@ void KitEditor::openMenu (Menu menu, int argument)
     activeMenu = menu;
     menuControl = menu == Menu::engineChoice ? argument : -1;
     menuSlot = menu == Menu::length || menu == Menu::voicePreset ? argument : -1;
-    browserScrollDragging = false;
     // The browser lists the sounds as they are now; the timer closes it
     // when they are replaced underneath it.
     if (menu == Menu::voicePreset)
-        buildVoiceBrowser (argument);
+        presetBrowser.openVoiceBrowser (argument);
     else if (menu == Menu::kitPreset)
-        buildKitBrowser();
+        presetBrowser.openKitBrowser();
+    else
+        presetBrowser.close();
     if (isBrowserOpen() && isShowing())
         grabKeyboardFocus();
     setPanelKnobsEnabled (false);
@@ -68,8 +69,8 @@ kit::layout::PanelRect KitEditor::menuBounds() const
     {
         case Menu::length: return layout::lengthMenuBounds (menuSlot);
         case Menu::engineChoice: return layout::choiceMenuBounds (menuControl);
-        case Menu::voicePreset: return layout::voiceBrowserBounds (menuSlot);
-        case Menu::kitPreset: return layout::kKitBrowserBounds;
+        case Menu::voicePreset:
+        case Menu::kitPreset: return presetBrowser.bounds();
         case Menu::none: break;
     }
     return {};
@@ -77,17 +78,10 @@ kit::layout::PanelRect KitEditor::menuBounds() const
 
 void KitEditor::handleMenuClick (juce::Point<int> position)
 {
-    const auto bounds = menuBounds();
-    const bool inside = hits (bounds, position);
-
     if (isBrowserOpen())
     {
-        if (inside)
-        {
-            handleBrowserClick (position);
-            return;
-        }
-        // Voices can be heard while browsing.
+        // The browser has taken every press inside its panel: this one is
+        // beside it. Voices can be heard while browsing.
         for (int v = 0; v < kit::kVoiceCount; ++v)
             if (hits (layout::kSlotHitButton[static_cast<size_t> (v)], position))
             {
@@ -113,7 +107,8 @@ void KitEditor::handleMenuClick (juce::Point<int> position)
         return;
     }
 
-    if (! inside)
+    const auto bounds = menuBounds();
+    if (! hits (bounds, position))
     {
         closeMenu();
         return;
@@ -167,7 +162,7 @@ void KitEditor::drawMenu (juce::Graphics& g) const
 
     if (isBrowserOpen())
     {
-        drawBrowser (g);
+        presetBrowser.paint (g, shownLook.browser, shownLook.menuMouse);
         return;
     }
 

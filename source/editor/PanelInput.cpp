@@ -32,6 +32,29 @@ void KitEditor::mouseDoubleClick (const juce::MouseEvent& e)
     processor.endEditGesture();
 }
 
+// Drags and the wheel move only the browser's list; the knobs take their own.
+void KitEditor::mouseDrag (const juce::MouseEvent& e)
+{
+    if (isBrowserOpen())
+        presetBrowser.mouseDrag (e.getPosition());
+}
+
+void KitEditor::mouseUp (const juce::MouseEvent&)
+{
+    if (isBrowserOpen())
+        presetBrowser.mouseUp();
+}
+
+void KitEditor::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (! isBrowserOpen())
+    {
+        juce::AudioProcessorEditor::mouseWheelMove (e, wheel);
+        return;
+    }
+    presetBrowser.mouseWheelMove (wheel);
+}
+
 // The keys that act at the mouse (copy, cut, paste, backspace) and the menu
 // options that light up under it need to know where it is over the panel.
 void KitEditor::mouseEnter (const juce::MouseEvent& e)
@@ -62,12 +85,8 @@ void KitEditor::handlePanelMouseDown (juce::Point<int> position, int clicks, boo
 {
     if (isBrowserOpen())
     {
-        // A press on the scroll thumb only starts dragging it.
-        if (clicks <= 1 && beginBrowserScrollDrag (position))
-            return;
-        browserDoubleClick = clicks >= 2;
-        handlePanelClick (position);
-        browserDoubleClick = false;
+        if (! presetBrowser.mouseDown (position, clicks))
+            handleMenuClick (position);
         return;
     }
 
@@ -323,9 +342,7 @@ void KitEditor::handlePanelDoubleClick (juce::Point<int> position)
 {
     if (isBrowserOpen())
     {
-        // A double-click on the row under preview takes it.
-        if (markedRow >= 0 && browserRowAt (position) == markedRow)
-            commitBrowser();
+        presetBrowser.mouseDoubleClick (position);
         return;
     }
 
@@ -492,7 +509,7 @@ bool KitEditor::keyPressed (const juce::KeyPress& key)
 {
     if (key.getKeyCode() == juce::KeyPress::tabKey)
         return false;
-    if (isBrowserOpen() && handleBrowserKey (key))
+    if (presetBrowser.keyPressed (key))
         return true;
 
     if (key.getKeyCode() == juce::KeyPress::escapeKey)

@@ -119,7 +119,7 @@ KitEditor::PanelLook KitEditor::lookNow()
     look.menuControl = menuControl;
     if (activeMenu != Menu::none)
         look.menuMouse = mouseOverEditor().value_or (juce::Point<int> (-1, -1));
-    look.browser = browserLookNow();
+    look.browser = presetBrowser.lookNow();
     return look;
 }
 

@@ -5,6 +5,7 @@
 
 #include "PanelGround.h"
 #include "PanelPalette.h"
+#include "PanelPixels.h"
 #include "PanelSprites.h"
 
 #include <cmath>
@@ -16,11 +17,11 @@ constexpr const char* kPanelPictureResource = "zantorik_kit_one_page_v44_grouped
 
 KitEditor::KitEditor (KitProcessor& p)
     : AudioProcessorEditor (p),
-      processor (p)
+      processor (p),
+      presetBrowser (p, *this)
 {
-    reportKitProblem = [] (const juce::String& message, const juce::File& file) {
-        juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, "ZANTORIK-KIT", message + ":\n" + file.getFullPathName());
-    };
+    presetBrowser.onClose = [this] { closeMenu(); };
+    presetBrowser.onSoundsReplaced = [this] { refreshKnobs(); };
     engineGestureSlots.fill (-1);
     performanceGestureSlots.fill (-1);
     wireKnobs();
@@ -84,20 +85,17 @@ juce::Point<float> KitEditor::refOrigin() const
 
 juce::Rectangle<int> KitEditor::ref (kit::layout::PanelRect r) const
 {
-    const auto p = view().toPixels (r);
-    return { p.x, p.y, p.width, p.height };
+    return pixelsOf (view(), r);
 }
 
 juce::Rectangle<float> KitEditor::refFloat (kit::layout::PanelRect r) const
 {
-    const auto p = view().toPixelsF (r);
-    return { p.x, p.y, p.width, p.height };
+    return pixelsOfF (view(), r);
 }
 
 juce::Point<float> KitEditor::refPoint (kit::layout::PanelPoint p) const
 {
-    const auto q = view().toPixels (p);
-    return { q.x, q.y };
+    return pixelsOf (view(), p);
 }
 
 void KitEditor::resized()
@@ -197,7 +195,7 @@ void KitEditor::closeMenu()
     activeMenu = Menu::none;
     menuControl = -1;
     menuSlot = -1;
-    clearBrowser();
+    presetBrowser.close();
     setPanelKnobsEnabled (true);
     setFocusedVoiceControlsEnabled (true);
     repaint();
@@ -207,7 +205,7 @@ void KitEditor::timerCallback()
 {
     // The sounds under an open browser were replaced (an undo, a load or a
     // restore): its list no longer matches them.
-    if ((activeMenu == Menu::voicePreset || activeMenu == Menu::kitPreset) && processor.getSoundSerial() != menuSoundSerial)
+    if (presetBrowser.soundsReplacedUnderIt())
         closeMenu();
 
     if (pendingGestureSlider != nullptr && juce::Time::getMillisecondCounter() >= pendingGestureDeadline)
@@ -281,8 +279,8 @@ void KitEditor::timerCallback()
     {
         const int slot = pendingSaveVoiceSlot;
         pendingSaveVoiceSlot = -1;
-        saveVoicePreset (slot);
+        presetBrowser.saveVoicePreset (slot);
     }
     if (kitSaveDue)
-        saveKit();
+        presetBrowser.saveKit();
 }

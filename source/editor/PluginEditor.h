@@ -1,9 +1,8 @@
 #pragma once
 
 #include "KitKnob.h"
-#include "BrowserLayout.h"
-#include "CategoryCatalog.h"
 #include "PanelView.h"
+#include "PresetBrowser.h"
 #include "ScaledArt.h"
 #include "PluginProcessor.h"
 
@@ -57,76 +56,6 @@ public:
         bool operator== (const StepCell&) const = default;
     };
 
-    // One row of a preset browser: a preset file of a library, or a built-in
-    // sound that has no file.
-    struct BrowserRow : kit::library::LibraryEntry
-    {
-        enum class BuiltIn
-        {
-            None = 0, // a file
-            Init = 1,
-            Empty = 2 // voice browser only
-        };
-        juce::File file;
-        BuiltIn builtIn = BuiltIn::None;
-        bool isInitKit = false; // the kit browser's "Init Kit"
-        bool deletable = false; // kit browser: the file may go to the Trash
-    };
-
-    enum class BrowserCommand
-    {
-        Browse = 0,
-        SaveAs = 1,
-        Category = 2,
-        Delete = 3,
-        Load = 4,
-        Cancel = 5
-    };
-
-    // What an open browser shows, drawn from and compared like the rest of
-    // the panel's look.
-    struct BrowserLook
-    {
-        struct NavEntry
-        {
-            juce::String label;
-            int total = -1; // none drawn below zero
-            bool selected = false;
-            bool dimmed = false;
-            bool dotted = false; // the marked row's category while assigning
-            bool operator== (const NavEntry&) const = default;
-        };
-        struct ListRow
-        {
-            juce::String number;
-            juce::String name;
-            bool marked = false;
-            bool loaded = false;
-            bool operator== (const ListRow&) const = default;
-        };
-        struct Command
-        {
-            juce::String label;
-            bool enabled = false;
-            bool active = false; // armed or in use
-            bool operator== (const Command&) const = default;
-        };
-
-        juce::String titleLeft, titleRight;
-        juce::String infoLeft, infoRight;
-        juce::String status;
-        bool statusIsMessage = false;
-        std::vector<NavEntry> nav;
-        std::vector<ListRow> rows; // the rows in view, top to bottom
-        int shown = 0;
-        int scroll = 0;
-        bool thumbDragging = false;
-        std::vector<Command> commands;
-        std::vector<juce::String> kitColumn;
-
-        bool operator== (const BrowserLook&) const = default;
-    };
-
     // Everything a frame shows that can change: the state of every lamp,
     // display, switch, step key and knob pointer. A frame is drawn from it,
     // and the timer repaints only when it differs from the one last drawn.
@@ -157,7 +86,7 @@ public:
         int menuSlot = -1;
         int menuControl = -1;
         juce::Point<int> menuMouse;
-        BrowserLook browser;
+        PresetBrowser::BrowserLook browser;
 
         bool operator== (const PanelLook&) const = default;
     };
@@ -200,31 +129,10 @@ public:
     // The 30 Hz tick; public so tests can step the editor without a message loop.
     void timerCallback() override;
 
-    // The browser's rows, in display order, and which of them the current
-    // category shows.
-    const std::vector<BrowserRow>& getBrowserRows() const { return browserRows; }
-    const std::vector<int>& getShownBrowserRows() const { return shownRows; }
-    static constexpr int browserVisibleRows() { return kit::layout::kBrowserVisibleRows; }
-    int browserNavCount() const;
-    juce::String browserNavLabel (int entry) const;
-    int browserNavTotal (int entry) const;
-    std::vector<BrowserCommand> browserCommands() const;
-    juce::String browserCommandLabel (BrowserCommand command) const;
-    bool browserCommandEnabled (BrowserCommand command) const;
-    kit::layout::PanelRect browserCommandBounds (int index) const;
-    bool markedRowIsBuiltIn() const;
-    bool browserMarkedRowDeletable() const;
-    juce::String browserStatusText() const;
-
-    // What the file choosers do with the file the user chose; public so tests
-    // can hand a file in without a dialog.
-    void voicePresetChosenForLoading (int slot, const juce::File& chosen);
-    void kitChosenForLoading (const juce::File& chosen);
-    void voicePresetChosenForSaving (int slot, const juce::File& chosen);
-    void kitChosenForSaving (const juce::File& chosen);
-    // Shows a file problem to the user; by default an alert window. Tests
-    // replace it to read the message.
-    std::function<void (const juce::String& message, const juce::File& file)> reportKitProblem;
+    // The preset browser drawn over the panel; tests reach its rows,
+    // commands and choosers through it.
+    PresetBrowser& browser() { return presetBrowser; }
+    const PresetBrowser& browser() const { return presetBrowser; }
 
 private:
     kit::layout::PanelView view() const;
@@ -267,41 +175,7 @@ private:
     void drawMenuTitle (juce::Graphics&, kit::layout::PanelRect rect, const juce::String& title) const;
     void drawMenuHeader (juce::Graphics&, kit::layout::PanelRect rect) const;
     void handleMenuClick (juce::Point<int> position);
-    bool isBrowserOpen() const { return activeMenu == Menu::voicePreset || activeMenu == Menu::kitPreset; }
-
-    // The preset browser: its list, marking and previewing, commands,
-    // categories, deleting, input and painting.
-    void buildVoiceBrowser (int slot);
-    void buildKitBrowser();
-    void clearBrowser();
-    void refreshBrowserShown();
-    int shownPositionOf (int row) const;
-    bool navShowsRow (int entry, const BrowserRow& row) const;
-    void scrollBrowserTo (int row, bool centre);
-    void markBrowserRow (int row, bool audition);
-    void moveBrowserMark (int delta);
-    void commitBrowser();
-    void showRowSoundsInKitColumn();
-    // A slot of the live kit as a kit file would hold it, and an
-    // instrument's name as the browser shows it.
-    kit::KitInstrumentDocument liveInstrument (int slot) const;
-    static juce::String shownInstrumentName (const kit::KitInstrumentDocument& instrument);
-    static kit::VoiceDocument builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot);
-    void runBrowserCommand (BrowserCommand command);
-    void setBrowserCategory (std::optional<kit::library::Category> category);
-    void deleteMarkedBrowserRow();
-    void handleBrowserClick (juce::Point<int> position);
-    bool handleBrowserKey (const juce::KeyPress& key);
-    bool beginBrowserScrollDrag (juce::Point<int> position);
-    void dragBrowserScrollTo (juce::Point<int> position);
-    // The scroll track in editor pixels, and the thumb over it.
-    juce::Rectangle<float> browserTrack() const;
-    kit::layout::ScrollThumb browserThumb() const;
-    int browserRowAt (juce::Point<int> position) const;
-    bool isVoiceBrowser() const { return activeMenu == Menu::voicePreset; }
-    const BrowserRow* markedBrowserRow() const;
-    BrowserLook browserLookNow() const;
-    void drawBrowser (juce::Graphics&) const;
+    bool isBrowserOpen() const { return presetBrowser.isOpen(); }
 
     // Value readout.
     struct ValueReadout
@@ -316,13 +190,6 @@ private:
     bool readoutForKnob (const juce::Slider& slider, kit::layout::PanelRect& face, juce::String& text, bool& below) const;
     ValueReadout valueReadoutFor (const juce::Slider& slider) const;
     void drawValueReadout (juce::Graphics&) const;
-
-    // The file choosers: loading from anywhere, and saving (the panel's
-    // SAVE buttons defer theirs until the lamp has shown).
-    void loadVoicePreset (int slot);
-    void loadKit();
-    void saveVoicePreset (int slot);
-    void saveKit();
 
     // Frame and layout.
     void layOutDeckKnobs();
@@ -389,24 +256,8 @@ private:
     Menu activeMenu = Menu::none;
     int menuControl = -1;
     int menuSlot = -1;
-    int menuSoundSerial = 0;
 
-    std::vector<BrowserRow> browserRows;
-    std::vector<int> shownRows;
-    kit::library::CategoryCatalog browserCatalog;
-    int browserNav = 0;
-    bool zt16Installed = false;
-    int browserScroll = 0;
-    bool browserScrollDragging = false;
-    float browserScrollGrab = 0.0f;
-    int loadedRow = -1;
-    int markedRow = -1;
-    bool assigningCategory = false;
-    bool deleteArmed = false;
-    juce::String markedName;
-    juce::String browserMessage;
-    std::array<kit::KitInstrumentDocument, kit::kVoiceCount> kitColumn {};
-    bool browserDoubleClick = false;
+    PresetBrowser presetBrowser;
 
     std::array<int, kit::kVoiceCount> voiceHitFlash {};
     std::array<int, kit::kPatternCount> patternFlash {};
@@ -424,9 +275,6 @@ private:
     int lastChainAppend = -1;
     bool pressedOnStep = false;
     bool pressedOnChainPattern = false;
-
-    std::unique_ptr<juce::FileChooser> kitChooser;
-    std::unique_ptr<juce::FileChooser> voiceChooser;
 
     std::optional<juce::Point<int>> mousePosition;
 

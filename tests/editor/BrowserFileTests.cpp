@@ -10,7 +10,7 @@
 
 namespace
 {
-using Command = KitEditor::BrowserCommand;
+using Command = PresetBrowser::BrowserCommand;
 using Kind = kit::library::CategoryCatalog::Kind;
 using kit::library::Category;
 using kit::library::VoiceLibrary;
@@ -63,7 +63,7 @@ TEST (BrowserCategories, AHandAssignedCategoryIsKeptInTheCatalogUntilReset)
 
     // A restart reads the catalog again: the next editor finds it under PERC.
     f.harness = std::make_unique<EditorHarness>();
-    f.editor().reportKitProblem = [] (const juce::String&, const juce::File&) {};
+    f.browser().reportKitProblem = [] (const juce::String&, const juce::File&) {};
     ASSERT_TRUE (f.processor().loadVoicePresetFromFile (0, kit::library::factoryVoiceDirectory().getChildFile ("Punch Kick.zantvoice"),
                                                         kit::PresetSource::KitFactory));
     f.openVoiceBrowser (0);
@@ -138,12 +138,12 @@ TEST (BrowserDelete, ArmingDisarmingAndMovingToTheTrash)
     EXPECT_EQ (f.commandLabel (Command::Delete), "DELETE?");
     EXPECT_EQ (f.look().status, "DELETE  Open Hat ?  It goes to the Trash.  Press DELETE again to confirm.");
     // Arming never moves the buttons.
-    const auto armedBounds = f.editor().browserCommandBounds (3);
+    const auto armedBounds = f.browser().browserCommandBounds (3);
     f.key (juce::KeyPress::escapeKey);
     EXPECT_EQ (f.openMenu(), KitEditor::Menu::voicePreset) << "Escape disarms first";
     EXPECT_EQ (f.commandLabel (Command::Delete), "DELETE...");
-    EXPECT_EQ (f.editor().browserCommandBounds (3).x, armedBounds.x);
-    EXPECT_EQ (f.editor().browserCommandBounds (3).width, armedBounds.width);
+    EXPECT_EQ (f.browser().browserCommandBounds (3).x, armedBounds.x);
+    EXPECT_EQ (f.browser().browserCommandBounds (3).width, armedBounds.width);
     EXPECT_TRUE (file.existsAsFile());
 
     // A click anywhere else disarms too.
@@ -180,7 +180,7 @@ TEST (BrowserDelete, ArmingDisarmingAndMovingToTheTrash)
     EXPECT_EQ (p.currentPreview().kind, KitProcessor::Preview::none);
     EXPECT_FALSE (f.commandEnabled (Command::Load));
     EXPECT_EQ (f.sessionText(), before);
-    for (const auto& row : f.editor().getBrowserRows())
+    for (const auto& row : f.browser().getBrowserRows())
         EXPECT_NE (row.name, "Open Hat");
 }
 
@@ -263,24 +263,24 @@ TEST (BrowserChoosers, ChosenFilesLoadSaveOrAreReported)
     BrowserFixture f;
     KIT_REQUIRE_BROWSER_FIXTURE (f);
     auto& p = f.processor();
-    auto& editor = f.editor();
+    auto& browser = f.browser();
     const auto elsewhere = f.scratch.home().getChildFile ("Elsewhere");
     elsewhere.createDirectory();
 
     // Loading from anywhere: one undo step each, a refusal changes nothing.
     const auto undoSteps = p.history().size();
-    editor.voicePresetChosenForLoading (2, kit::library::factoryVoiceDirectory().getChildFile ("Cowbell.zantvoice"));
+    browser.voicePresetChosenForLoading (2, kit::library::factoryVoiceDirectory().getChildFile ("Cowbell.zantvoice"));
     EXPECT_EQ (p.kit().getPresetLabel (2), "Cowbell");
     EXPECT_EQ (p.kit().getPresetSource (2), kit::PresetSource::KitFactory);
-    editor.kitChosenForLoading (kit::library::defaultKitDirectory().getChildFile ("808 Boom.zantkit"));
+    browser.kitChosenForLoading (kit::library::defaultKitDirectory().getChildFile ("808 Boom.zantkit"));
     EXPECT_EQ (p.getKitName(), "808 Boom");
     EXPECT_EQ (p.history().size(), undoSteps + 2);
 
     const auto before = f.sessionText();
     const auto garbage = elsewhere.getChildFile ("Garbage.zantvoice");
     ScratchHome::writeBytes (garbage, "nothing of use");
-    editor.voicePresetChosenForLoading (2, garbage);
-    editor.kitChosenForLoading (garbage);
+    browser.voicePresetChosenForLoading (2, garbage);
+    browser.kitChosenForLoading (garbage);
     EXPECT_EQ (f.problems, (std::vector<std::string> { "This is not a voice preset this version can open", "This is not a kit this version can open" }));
     EXPECT_EQ (f.sessionText(), before);
     EXPECT_EQ (p.history().size(), undoSteps + 2);
@@ -288,15 +288,15 @@ TEST (BrowserChoosers, ChosenFilesLoadSaveOrAreReported)
 
     // Saving into the sibling's presets is refused before anything is written.
     const auto sibling = kit::library::zt16UserDirectory().getChildFile ("Mine");
-    editor.voicePresetChosenForSaving (2, sibling);
+    browser.voicePresetChosenForSaving (2, sibling);
     EXPECT_EQ (f.problems, (std::vector<std::string> { "ZANTORIK-16 presets are read-only; save the KIT version in KIT Presets" }));
     EXPECT_FALSE (sibling.withFileExtension ("zantvoice").exists());
     f.problems.clear();
 
     // A voice saved as "Kick 909" is remembered as a kick; one saved under a
     // name that says nothing keeps the category its voice was known by.
-    editor.voicePresetChosenForSaving (2, kit::library::factoryVoiceDirectory().getChildFile ("Kick 909"));
-    editor.voicePresetChosenForSaving (2, kit::library::factoryVoiceDirectory().getChildFile ("Tock.zantvoice"));
+    browser.voicePresetChosenForSaving (2, kit::library::factoryVoiceDirectory().getChildFile ("Kick 909"));
+    browser.voicePresetChosenForSaving (2, kit::library::factoryVoiceDirectory().getChildFile ("Tock.zantvoice"));
     EXPECT_TRUE (f.problems.empty());
     EXPECT_TRUE (kit::library::factoryVoiceDirectory().getChildFile ("Kick 909.zantvoice").existsAsFile());
     const auto catalog = kit::library::readCategoryCatalog();
@@ -310,10 +310,10 @@ TEST (BrowserChoosers, ChosenFilesLoadSaveOrAreReported)
     EXPECT_EQ (p.kit().getPresetLabel (2), "Tock");
 
     // A kit saved under a new name takes it; a kit that can't be written says so.
-    editor.kitChosenForSaving (kit::library::defaultKitDirectory().getChildFile ("Deep"));
+    browser.kitChosenForSaving (kit::library::defaultKitDirectory().getChildFile ("Deep"));
     EXPECT_EQ (p.getKitName(), "Deep");
     EXPECT_TRUE (kit::library::defaultKitDirectory().getChildFile ("Deep.zantkit").existsAsFile());
-    editor.kitChosenForSaving (f.scratch.home().getChildFile ("No Such Folder/Kit.zantkit"));
+    browser.kitChosenForSaving (f.scratch.home().getChildFile ("No Such Folder/Kit.zantkit"));
     EXPECT_EQ (f.problems, (std::vector<std::string> { "This kit could not be written" }));
     EXPECT_EQ (p.getKitName(), "Deep");
 }

@@ -24,7 +24,7 @@ struct BrowserFixture
             copyFolder (juce::File (KIT_FACTORY_DIR).getChildFile ("Kits"), kit::library::defaultKitDirectory());
         }
         harness = std::make_unique<EditorHarness> (width);
-        editor().reportKitProblem = [this] (const juce::String& message, const juce::File&) { problems.push_back (message.toStdString()); };
+        browser().reportKitProblem = [this] (const juce::String& message, const juce::File&) { problems.push_back (message.toStdString()); };
     }
 
     static void copyFolder (const juce::File& from, const juce::File& to)
@@ -57,8 +57,9 @@ struct BrowserFixture
     }
 
     KitEditor& editor() { return *harness->editor; }
+    PresetBrowser& browser() { return harness->editor->browser(); }
     KitProcessor& processor() { return harness->processor(); }
-    KitEditor::BrowserLook look() { return editor().lookNow().browser; }
+    PresetBrowser::BrowserLook look() { return editor().lookNow().browser; }
     KitEditor::Menu openMenu() { return static_cast<KitEditor::Menu> (editor().lookNow().menu); }
 
     // The whole session as the host would save it, plus the kit's name.
@@ -140,30 +141,30 @@ struct BrowserFixture
         click (row (at));
     }
 
-    void clickCommand (KitEditor::BrowserCommand command)
+    void clickCommand (PresetBrowser::BrowserCommand command)
     {
-        const auto commands = editor().browserCommands();
+        const auto commands = browser().browserCommands();
         for (size_t i = 0; i < commands.size(); ++i)
             if (commands[i] == command)
             {
-                click (editor().browserCommandBounds (static_cast<int> (i)));
+                click (browser().browserCommandBounds (static_cast<int> (i)));
                 return;
             }
         FAIL() << "no such command in this browser";
     }
 
-    juce::String commandLabel (KitEditor::BrowserCommand command)
+    juce::String commandLabel (PresetBrowser::BrowserCommand command)
     {
-        const auto commands = editor().browserCommands();
+        const auto commands = browser().browserCommands();
         for (size_t i = 0; i < commands.size(); ++i)
             if (commands[i] == command)
                 return look().commands[i].label;
         return {};
     }
 
-    bool commandEnabled (KitEditor::BrowserCommand command)
+    bool commandEnabled (PresetBrowser::BrowserCommand command)
     {
-        const auto commands = editor().browserCommands();
+        const auto commands = browser().browserCommands();
         for (size_t i = 0; i < commands.size(); ++i)
             if (commands[i] == command)
                 return look().commands[i].enabled;

@@ -13,7 +13,7 @@
 namespace
 {
 using kit::library::Category;
-using Command = KitEditor::BrowserCommand;
+using Command = PresetBrowser::BrowserCommand;
 
 std::string lowered (std::string text)
 {
@@ -90,8 +90,8 @@ TEST (BrowserLibrary, SiblingPresetsAppearOnlyWhenItsPluginIsInstalled)
 
     f.openVoiceBrowser (0);
     EXPECT_EQ (f.look().nav.size(), 10u);
-    for (const auto& row : f.editor().getBrowserRows())
-        EXPECT_TRUE (row.library == kit::library::VoiceLibrary::KitFactory || row.builtIn != KitEditor::BrowserRow::BuiltIn::None) << row.name;
+    for (const auto& row : f.browser().getBrowserRows())
+        EXPECT_TRUE (row.library == kit::library::VoiceLibrary::KitFactory || row.builtIn != PresetBrowser::BrowserRow::BuiltIn::None) << row.name;
     f.key (juce::KeyPress::escapeKey);
 
     installSibling (f.scratch.home());

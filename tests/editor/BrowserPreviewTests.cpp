@@ -10,7 +10,7 @@
 
 namespace
 {
-using Command = KitEditor::BrowserCommand;
+using Command = PresetBrowser::BrowserCommand;
 namespace layout = kit::layout;
 
 enum class Browser
@@ -386,6 +386,6 @@ TEST (BrowserPreview, TheMarkedRowAndAnArmedDeleteArePaintedAtBothSizes)
         EXPECT_EQ (probe (f.row (marked)), palette::kMenuHighlight) << width;
         EXPECT_EQ (probe (f.row (marked == 0 ? 1 : 0)), palette::kMenuBack) << width;
         EXPECT_EQ (probe (f.nav (1)), palette::kMenuHighlight) << width << ": the chosen category";
-        EXPECT_EQ (probe (f.editor().browserCommandBounds (3)), palette::kMenuDanger) << width << ": DELETE armed";
+        EXPECT_EQ (probe (f.browser().browserCommandBounds (3)), palette::kMenuDanger) << width << ": DELETE armed";
     }
 }

@@ -1,9 +1,9 @@
-// The file choosers: loading a voice or a kit from anywhere, and saving
-// them (from the browser's SAVE AS and the panel's two SAVE buttons). They
-// run asynchronously; a cancelled chooser does nothing, and a file that
+// The browser's file choosers: loading a voice or a kit from anywhere, and
+// saving them (from the browser's SAVE AS and the panel's two SAVE buttons).
+// They run asynchronously; a cancelled chooser does nothing, and a file that
 // cannot be read or written is reported with its path.
 
-#include "PluginEditor.h"
+#include "PresetBrowser.h"
 
 #include "DocumentFolders.h"
 #include "LibraryFiles.h"
@@ -37,38 +37,38 @@ constexpr int kOpenFlags = juce::FileBrowserComponent::openMode | juce::FileBrow
 constexpr int kSaveFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                            | juce::FileBrowserComponent::warnAboutOverwriting;
 
-// Runs a chooser's result on the editor that opened it, if it still exists;
-// a cancelled chooser gives no file and does nothing.
+// Runs a chooser's result on the browser that opened it, if the editor it
+// belongs to still exists; a cancelled chooser gives no file and does nothing.
 template <typename Action>
-auto onChosenFile (KitEditor& editor, Action action)
+auto onChosenFile (PresetBrowser& browser, juce::Component& panel, Action action)
 {
-    return [safe = juce::Component::SafePointer<KitEditor> (&editor), action] (const juce::FileChooser& chooser) {
+    return [&browser, safe = juce::Component::SafePointer<juce::Component> (&panel), action] (const juce::FileChooser& chooser) {
         const auto chosen = chooser.getResult();
         if (safe != nullptr && chosen != juce::File())
-            action (*safe, chosen);
+            action (browser, chosen);
     };
 }
 } // namespace
 
-void KitEditor::loadVoicePreset (int slot)
+void PresetBrowser::loadVoicePreset (int slot)
 {
     if (! kit::isVoiceIndex (slot))
         return;
     const auto start = firstFolderOf ({ kit::library::factoryVoiceDirectory(), kit::library::zt16LibraryDirectory() });
     voiceChooser = std::make_unique<juce::FileChooser> ("Load Instrument", start, kit::kVoiceLoadWildcard);
-    voiceChooser->launchAsync (kOpenFlags, onChosenFile (*this, [slot] (KitEditor& editor, const juce::File& file) {
-                                   editor.voicePresetChosenForLoading (slot, file);
+    voiceChooser->launchAsync (kOpenFlags, onChosenFile (*this, canvas, [slot] (PresetBrowser& browser, const juce::File& file) {
+                                   browser.voicePresetChosenForLoading (slot, file);
                                }));
 }
 
-void KitEditor::loadKit()
+void PresetBrowser::loadKit()
 {
     const auto start = firstFolderOf ({ kit::library::defaultKitDirectory() });
     kitChooser = std::make_unique<juce::FileChooser> ("Load Kit", start, kit::kKitFileWildcard);
-    kitChooser->launchAsync (kOpenFlags, onChosenFile (*this, [] (KitEditor& editor, const juce::File& file) { editor.kitChosenForLoading (file); }));
+    kitChooser->launchAsync (kOpenFlags, onChosenFile (*this, canvas, [] (PresetBrowser& browser, const juce::File& file) { browser.kitChosenForLoading (file); }));
 }
 
-void KitEditor::saveVoicePreset (int slot)
+void PresetBrowser::saveVoicePreset (int slot)
 {
     if (! kit::isVoiceIndex (slot))
         return;
@@ -78,44 +78,44 @@ void KitEditor::saveVoicePreset (int slot)
     const auto start = folder.getChildFile (fileNameFrom (label, "Voice") + juce::String (kit::kVoiceFileExtension.data()));
 
     voiceChooser = std::make_unique<juce::FileChooser> ("Save Instrument", start, kit::kVoiceFileWildcard);
-    voiceChooser->launchAsync (kSaveFlags, onChosenFile (*this, [slot] (KitEditor& editor, const juce::File& file) {
-                                   editor.voicePresetChosenForSaving (slot, file);
+    voiceChooser->launchAsync (kSaveFlags, onChosenFile (*this, canvas, [slot] (PresetBrowser& browser, const juce::File& file) {
+                                   browser.voicePresetChosenForSaving (slot, file);
                                }));
 }
 
-void KitEditor::saveKit()
+void PresetBrowser::saveKit()
 {
     auto folder = kit::library::defaultKitDirectory();
     folder.createDirectory();
     const auto start = folder.getChildFile (fileNameFrom (processor.getKitName(), "Kit") + juce::String (kit::kKitFileExtension.data()));
 
     kitChooser = std::make_unique<juce::FileChooser> ("Save Kit", start, kit::kKitFileWildcard);
-    kitChooser->launchAsync (kSaveFlags, onChosenFile (*this, [] (KitEditor& editor, const juce::File& file) { editor.kitChosenForSaving (file); }));
+    kitChooser->launchAsync (kSaveFlags, onChosenFile (*this, canvas, [] (PresetBrowser& browser, const juce::File& file) { browser.kitChosenForSaving (file); }));
 }
 
-void KitEditor::voicePresetChosenForLoading (int slot, const juce::File& chosen)
+void PresetBrowser::voicePresetChosenForLoading (int slot, const juce::File& chosen)
 {
     if (! processor.loadVoicePresetFromFile (slot, chosen, kit::library::presetSourceForFile (chosen)))
     {
         reportKitProblem ("This is not a voice preset this version can open", chosen);
         return;
     }
-    refreshKnobs();
+    onSoundsReplaced();
     repaint();
 }
 
-void KitEditor::kitChosenForLoading (const juce::File& chosen)
+void PresetBrowser::kitChosenForLoading (const juce::File& chosen)
 {
     if (! processor.loadKitFromFile (chosen))
     {
         reportKitProblem ("This is not a kit this version can open", chosen);
         return;
     }
-    refreshKnobs();
+    onSoundsReplaced();
     repaint();
 }
 
-void KitEditor::voicePresetChosenForSaving (int slot, const juce::File& chosen)
+void PresetBrowser::voicePresetChosenForSaving (int slot, const juce::File& chosen)
 {
     const auto file = withExtension (chosen, kit::kVoiceFileExtension);
     if (file.isAChildOf (kit::library::zt16PresetsDirectory()))
@@ -138,7 +138,7 @@ void KitEditor::voicePresetChosenForSaving (int slot, const juce::File& chosen)
     repaint();
 }
 
-void KitEditor::kitChosenForSaving (const juce::File& chosen)
+void PresetBrowser::kitChosenForSaving (const juce::File& chosen)
 {
     const auto file = withExtension (chosen, kit::kKitFileExtension);
     if (! processor.saveKitToFile (file))
