@@ -8,6 +8,7 @@
 #include "DocumentFolders.h"
 #include "LibraryFiles.h"
 #include "MenuLayout.h"
+#include "TempoText.h"
 #include "TrashFolder.h"
 #include "Utf8Text.h"
 
@@ -107,6 +108,11 @@ void PresetBrowser::markBrowserRow (int row, bool audition)
 
     if (row == markedRow && previewing)
         return;
+    if (entry.isGroove)
+    {
+        markGrooveRow (row);
+        return;
+    }
     kit::KitDocument document;
     if (entry.isInitKit)
         document = kit::makeInitKitDocument();
@@ -120,6 +126,31 @@ void PresetBrowser::markBrowserRow (int row, bool audition)
     kitColumn = document.instruments;
     markedRow = row;
     markedName = name;
+    markedTempo = 0.0;
+    browserMessage.clear();
+    scrollBrowserTo (row, false);
+    repaint();
+}
+
+void PresetBrowser::markGrooveRow (int row)
+{
+    const auto& entry = browserRows[static_cast<size_t> (row)];
+    const auto name = fromUtf8 (entry.name);
+    kit::GrooveDocument groove;
+    if (! KitProcessor::readGrooveFile (entry.file, groove))
+    {
+        browserMessage = "REFUSED  " + name + "  is not a groove this version can open";
+        repaint();
+        return;
+    }
+    // Heard at once with its own patterns and swing; the kit stays as it is
+    // until LOAD.
+    processor.previewGroove (groove, entry.file.getFileNameWithoutExtension());
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+        kitColumn[static_cast<size_t> (v)] = instrumentOf (groove.session, v);
+    markedRow = row;
+    markedName = name;
+    markedTempo = groove.tempo;
     browserMessage.clear();
     scrollBrowserTo (row, false);
     repaint();
@@ -163,7 +194,8 @@ juce::String PresetBrowser::browserCommandLabel (BrowserCommand command) const
 {
     switch (command)
     {
-        case BrowserCommand::Browse: return isVoiceBrowser() ? "BROWSE PRESETS..." : "BROWSE KITS...";
+        case BrowserCommand::Browse:
+            return isVoiceBrowser() ? "BROWSE PRESETS..." : kitSection == KitSection::grooves ? "BROWSE GROOVES..." : "BROWSE KITS...";
         case BrowserCommand::SaveAs: return "SAVE AS...";
         case BrowserCommand::Category: return "CATEGORY...";
         case BrowserCommand::Delete: return deleteArmed ? "DELETE?" : "DELETE...";
@@ -204,16 +236,17 @@ kit::layout::PanelRect PresetBrowser::browserCommandBounds (int index) const
 void PresetBrowser::runBrowserCommand (BrowserCommand command)
 {
     const bool voice = isVoiceBrowser();
+    const bool grooves = ! voice && kitSection == KitSection::grooves;
     const int slot = menuSlot;
     switch (command)
     {
         case BrowserCommand::Browse:
             onClose();
-            voice ? loadVoicePreset (slot) : loadKit();
+            voice ? loadVoicePreset (slot) : grooves ? loadGroove() : loadKit();
             return;
         case BrowserCommand::SaveAs:
             onClose();
-            voice ? saveVoicePreset (slot) : saveKit();
+            voice ? saveVoicePreset (slot) : grooves ? saveGroove() : saveKit();
             return;
         case BrowserCommand::Category:
             if (browserCommandEnabled (BrowserCommand::Category))
@@ -270,11 +303,14 @@ void PresetBrowser::deleteMarkedBrowserRow()
     processor.cancelPreview();
     markedRow = -1;
     markedName.clear();
+    markedTempo = 0.0;
     if (! isVoiceBrowser())
         showRowSoundsInKitColumn();
 
     // Only a file inside its own library folder can go, and only to the Trash.
-    const auto library = isVoiceBrowser() ? kit::library::directoryFor (entry.library) : kit::library::defaultKitDirectory();
+    const auto library = isVoiceBrowser() ? kit::library::directoryFor (entry.library)
+                         : entry.isGroove ? KitProcessor::grooveDirectory()
+                                          : kit::library::defaultKitDirectory();
     if (! kit::files::movePresetToTrash (entry.file, library))
     {
         browserMessage = "COULD NOT DELETE  " + fromUtf8 (entry.name);
@@ -313,6 +349,6 @@ juce::String PresetBrowser::browserStatusText() const
                + (manual != nullptr ? "  (MANUAL)" : "  (AUTO)");
     }
     if (! isVoiceBrowser())
-        return "LOADED  " + processor.getKitName();
+        return "LOADED  " + processor.getKitName() + tempoSuffix (processor.grooveTempo());
     return "LOADED  " + shownInstrumentName (liveInstrument (kit::layout::nearestVoice (menuSlot)));
 }

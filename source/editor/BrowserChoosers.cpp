@@ -1,6 +1,6 @@
-// The browser's file choosers: loading a voice or a kit from anywhere, and
-// saving them (from the browser's SAVE AS and the panel's two SAVE buttons).
-// They run asynchronously; a cancelled chooser does nothing, and a file that
+// The browser's file choosers: loading a voice, a kit or a groove from
+// anywhere, and saving them (from the browser's SAVE AS and the panel's two
+// SAVE buttons). They run asynchronously; a cancelled chooser does nothing, and a file that
 // cannot be read or written is reported with its path.
 
 #include "PresetBrowser.h"
@@ -93,6 +93,27 @@ void PresetBrowser::saveKit()
     kitChooser->launchAsync (kSaveFlags, onChosenFile (*this, canvas, [] (PresetBrowser& browser, const juce::File& file) { browser.kitChosenForSaving (file); }));
 }
 
+void PresetBrowser::loadGroove()
+{
+    const auto start = firstFolderOf ({ KitProcessor::grooveDirectory() });
+    grooveChooser = std::make_unique<juce::FileChooser> ("Load Groove", start, kit::kGrooveFileWildcard);
+    grooveChooser->launchAsync (kOpenFlags, onChosenFile (*this, canvas, [] (PresetBrowser& browser, const juce::File& file) {
+                                    browser.grooveChosenForLoading (file);
+                                }));
+}
+
+void PresetBrowser::saveGroove()
+{
+    auto folder = KitProcessor::grooveDirectory();
+    folder.createDirectory();
+    const auto start = folder.getChildFile (fileNameFrom (processor.getKitName(), "Groove") + juce::String (kit::kGrooveFileExtension.data()));
+
+    grooveChooser = std::make_unique<juce::FileChooser> ("Save Groove", start, kit::kGrooveFileWildcard);
+    grooveChooser->launchAsync (kSaveFlags, onChosenFile (*this, canvas, [] (PresetBrowser& browser, const juce::File& file) {
+                                    browser.grooveChosenForSaving (file);
+                                }));
+}
+
 void PresetBrowser::voicePresetChosenForLoading (int slot, const juce::File& chosen)
 {
     if (! processor.loadVoicePresetFromFile (slot, chosen, kit::library::presetSourceForFile (chosen)))
@@ -143,5 +164,24 @@ void PresetBrowser::kitChosenForSaving (const juce::File& chosen)
     const auto file = withExtension (chosen, kit::kKitFileExtension);
     if (! processor.saveKitToFile (file))
         reportKitProblem ("This kit could not be written", file);
+    repaint();
+}
+
+void PresetBrowser::grooveChosenForLoading (const juce::File& chosen)
+{
+    if (! processor.loadGrooveFromFile (chosen))
+    {
+        reportKitProblem ("This is not a groove this version can open", chosen);
+        return;
+    }
+    onSoundsReplaced();
+    repaint();
+}
+
+void PresetBrowser::grooveChosenForSaving (const juce::File& chosen)
+{
+    const auto file = withExtension (chosen, kit::kGrooveFileExtension);
+    if (! processor.saveGrooveToFile (file))
+        reportKitProblem ("This groove could not be written", file);
     repaint();
 }

@@ -49,6 +49,14 @@ void PresetBrowser::handleBrowserClick (juce::Point<int> position)
         repaint();
     }
 
+    if (! isVoiceBrowser())
+        for (int i = 0; i < layout::kKitBrowserSections; ++i)
+            if (hits (layout::browserSectionTab (panel, i), position))
+            {
+                showKitSection (static_cast<KitSection> (i));
+                return;
+            }
+
     for (int i = 0; i < browserNavCount(); ++i)
         if (hits (layout::browserNavEntry (panel, i), position))
         {
@@ -110,6 +118,12 @@ bool PresetBrowser::handleBrowserKey (const juce::KeyPress& key)
     if (code == juce::KeyPress::returnKey)
     {
         commitBrowser();
+        return true;
+    }
+    // Left and right switch the kit browser between KITS and GROOVES.
+    if (! isVoiceBrowser() && (code == juce::KeyPress::leftKey || code == juce::KeyPress::rightKey))
+    {
+        showKitSection (code == juce::KeyPress::leftKey ? KitSection::kits : KitSection::grooves);
         return true;
     }
     return false;

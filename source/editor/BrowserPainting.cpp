@@ -8,6 +8,7 @@
 #include "PanelFonts.h"
 #include "PanelPalette.h"
 #include "PixelOutline.h"
+#include "TempoText.h"
 #include "Utf8Text.h"
 
 #include <cmath>
@@ -15,6 +16,8 @@
 namespace
 {
 namespace layout = kit::layout;
+
+constexpr const char* kSectionLabels[] = { "KITS", "GROOVES" };
 
 // The translucent fill and outline of a row or entry under the mouse.
 void drawHover (juce::Graphics& g, juce::Rectangle<int> box)
@@ -67,8 +70,10 @@ PresetBrowser::BrowserLook PresetBrowser::lookNow() const
     const int markedPosition = shownPositionOf (markedRow);
 
     look.titleLeft = voice ? "SOUND ARCHIVE" : "KIT ARCHIVE";
+    const bool grooves = ! voice && kitSection == KitSection::grooves;
     look.titleRight = voice ? "VOICE " + juce::String (layout::nearestVoice (menuSlot) + 1) + " OF " + juce::String (kit::kVoiceCount)
-                            : "KIT " + juce::String (markedPosition + 1) + " OF " + juce::String (shown);
+                            : (grooves ? "GROOVE " : "KIT ") + juce::String (markedPosition + 1) + " OF " + juce::String (shown);
+    look.section = voice ? -1 : static_cast<int> (kitSection);
     if (voice)
     {
         look.infoLeft = assigningCategory ? juce::String ("ASSIGN CATEGORY") : "CATEGORY  " + browserNavLabel (browserNav);
@@ -78,7 +83,7 @@ PresetBrowser::BrowserLook PresetBrowser::lookNow() const
 
     // While assigning, the status line says what is being assigned.
     const auto* marked = markedBrowserRow();
-    look.status = marked != nullptr && ! deleteArmed && browserMessage.isEmpty() && ! assigningCategory ? "PREVIEW  " + markedName
+    look.status = marked != nullptr && ! deleteArmed && browserMessage.isEmpty() && ! assigningCategory ? "PREVIEW  " + markedName + tempoSuffix (markedTempo)
                                                                                                        : browserStatusText();
     look.statusIsMessage = browserMessage.isNotEmpty();
 
@@ -157,6 +162,32 @@ void PresetBrowser::paint (juce::Graphics& g, const BrowserLook& look, juce::Poi
     g.setColour (textColour.withAlpha (0.3f));
     g.fillRect (title.getX(), title.getBottom() - hair, title.getWidth(), hair);
 
+    // The kit browser's KITS / GROOVES tabs, drawn like the category column.
+    if (look.section >= 0)
+        for (int i = 0; i < layout::kKitBrowserSections; ++i)
+        {
+            const auto box = ref (layout::browserSectionTab (panel, i));
+            const bool selected = i == look.section;
+            if (selected)
+            {
+                g.setColour (palette::kMenuHighlight);
+                g.fillRect (box);
+            }
+            else if (box.contains (mouse))
+            {
+                drawHover (g, box);
+            }
+            else
+            {
+                g.setColour (textColour.withAlpha (0.34f));
+                g.drawRect (outlineOf (box), 1.0f);
+            }
+            g.setColour (selected ? palette::kMenuBack : textColour);
+            g.setFont (terminalFont (18.0f * s, false));
+            g.drawText ((selected ? "> " : "  ") + juce::String (kSectionLabels[static_cast<size_t> (i)]), box.toFloat().withTrimmedLeft (6.0f * s),
+                        juce::Justification::centredLeft, false);
+        }
+
     const auto info = refFloat (layout::browserInfoRow (panel));
     const auto statusColour = look.statusIsMessage ? palette::kMenuDanger : palette::kMenuHot;
     g.setFont (terminalFont (18.0f * s, false));
@@ -214,7 +245,7 @@ void PresetBrowser::paint (juce::Graphics& g, const BrowserLook& look, juce::Poi
     if (look.rows.empty())
     {
         g.setFont (terminalFont (20.0f * s, false));
-        g.drawText ("0 PRESETS", refFloat (layout::browserListRow (panel, voice, 0)), juce::Justification::centred, false);
+        g.drawText (look.section == static_cast<int> (KitSection::grooves) ? "0 GROOVES" : "0 PRESETS", refFloat (layout::browserListRow (panel, voice, 0)), juce::Justification::centred, false);
     }
     for (int j = 0; j < static_cast<int> (look.rows.size()); ++j)
     {

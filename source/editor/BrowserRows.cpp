@@ -1,5 +1,5 @@
 // The preset browser's list: which files it shows, in which order, under
-// which category, and which row holds the sound that is loaded now. The list
+// which category or section, and which row holds the sound that is loaded now. The list
 // is read from disk each time a browser opens, so presets added, renamed or
 // deleted outside the product show as they are.
 
@@ -52,6 +52,7 @@ void PresetBrowser::clearBrowser()
     assigningCategory = false;
     deleteArmed = false;
     markedName.clear();
+    markedTempo = 0.0;
     browserMessage.clear();
     kitColumn = {};
 }
@@ -123,6 +124,31 @@ void PresetBrowser::buildVoiceBrowser (int slot)
     scrollBrowserTo (loadedRow, true);
 }
 
+namespace
+{
+// The files of one kind in a folder, by name without extension, ignoring case.
+juce::Array<juce::File> presetFilesIn (const juce::File& folder, const char* wildcard)
+{
+    if (! folder.isDirectory())
+        return {};
+    auto files = folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, wildcard);
+    std::sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b) {
+        return a.getFileNameWithoutExtension().compareIgnoreCase (b.getFileNameWithoutExtension()) < 0;
+    });
+    return files;
+}
+
+PresetBrowser::BrowserRow deletableFileRow (const juce::File& file)
+{
+    PresetBrowser::BrowserRow row;
+    row.fileName = file.getFileName().toStdString();
+    row.name = file.getFileNameWithoutExtension().toStdString();
+    row.file = file;
+    row.deletable = true;
+    return row;
+}
+} // namespace
+
 void PresetBrowser::buildKitBrowser()
 {
     clearBrowser();
@@ -131,34 +157,26 @@ void PresetBrowser::buildKitBrowser()
     initKit.name = "Init Kit";
     initKit.isInitKit = true;
     browserRows.push_back (initKit);
+    for (const auto& file : presetFilesIn (kit::library::defaultKitDirectory(), kit::kKitFileWildcard))
+        browserRows.push_back (deletableFileRow (file));
+    appendGrooveRows();
 
-    const auto folder = kit::library::defaultKitDirectory();
-    if (folder.isDirectory())
-    {
-        auto files = folder.findChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, false, kit::kKitFileWildcard);
-        std::sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b) {
-            return a.getFileNameWithoutExtension().compareIgnoreCase (b.getFileNameWithoutExtension()) < 0;
-        });
-        for (const auto& file : files)
-        {
-            BrowserRow row;
-            row.fileName = file.getFileName().toStdString();
-            row.name = file.getFileNameWithoutExtension().toStdString();
-            row.file = file;
-            row.deletable = true;
-            browserRows.push_back (std::move (row));
-        }
-    }
-
+    // A session that came from a groove is that groove, whatever kit of the
+    // same name there may be.
+    const bool fromGroove = processor.grooveTempo() > 0.0;
     if (processor.isInitKit())
         loadedRow = 0;
     else
         for (int i = 1; i < static_cast<int> (browserRows.size()); ++i)
-            if (fromUtf8 (browserRows[static_cast<size_t> (i)].name).equalsIgnoreCase (processor.getKitName()))
+        {
+            const auto& row = browserRows[static_cast<size_t> (i)];
+            if (row.isGroove == fromGroove && fromUtf8 (row.name).equalsIgnoreCase (processor.getKitName()))
             {
                 loadedRow = i;
                 break;
             }
+        }
+    kitSection = loadedRow >= 0 && browserRows[static_cast<size_t> (loadedRow)].isGroove ? KitSection::grooves : KitSection::kits;
 
     showRowSoundsInKitColumn();
     menuSoundSerial = processor.getSoundSerial();
@@ -166,14 +184,48 @@ void PresetBrowser::buildKitBrowser()
     scrollBrowserTo (loadedRow, true);
 }
 
+void PresetBrowser::appendGrooveRows()
+{
+    for (const auto& file : presetFilesIn (KitProcessor::grooveDirectory(), kit::kGrooveFileWildcard))
+    {
+        auto row = deletableFileRow (file);
+        row.isGroove = true;
+        browserRows.push_back (std::move (row));
+    }
+}
+
+void PresetBrowser::showKitSection (KitSection section)
+{
+    if (isVoiceBrowser() || ! isOpen() || section == kitSection)
+        return;
+    // What was marked in the other section is no longer in view: back to
+    // the sounds that are loaded, as a cancel would.
+    processor.cancelPreview();
+    kitSection = section;
+    markedRow = -1;
+    markedName.clear();
+    markedTempo = 0.0;
+    deleteArmed = false;
+    browserMessage.clear();
+    showRowSoundsInKitColumn();
+    browserScroll = 0;
+    refreshBrowserShown();
+    scrollBrowserTo (loadedRow, true);
+    repaint();
+}
+
+kit::KitInstrumentDocument PresetBrowser::instrumentOf (const kit::KitState& session, int slot)
+{
+    kit::KitInstrumentDocument instrument;
+    instrument.voice.name = session.getPresetLabel (slot);
+    instrument.source = session.getPresetSource (slot);
+    instrument.dirty = session.isPresetDirty (slot);
+    return instrument;
+}
+
 kit::KitInstrumentDocument PresetBrowser::liveInstrument (int slot) const
 {
-    const auto& kit = processor.kit();
-    kit::KitInstrumentDocument instrument;
-    instrument.voice.name = kit.getPresetLabel (slot);
-    instrument.source = kit.getPresetSource (slot);
-    instrument.dirty = kit.isPresetDirty (slot);
-    return instrument;
+    return instrumentOf (processor.kit(), slot);
 }
 
 void PresetBrowser::showRowSoundsInKitColumn()
@@ -185,7 +237,7 @@ void PresetBrowser::showRowSoundsInKitColumn()
 bool PresetBrowser::navShowsRow (int entry, const BrowserRow& row) const
 {
     if (! isVoiceBrowser())
-        return true;
+        return row.isGroove == (kitSection == KitSection::grooves);
     if (entry == kUtilityNav)
         return row.builtIn != BrowserRow::BuiltIn::None;
     if (row.builtIn != BrowserRow::BuiltIn::None)

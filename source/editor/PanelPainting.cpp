@@ -8,6 +8,7 @@
 #include "PanelGround.h"
 #include "PanelPalette.h"
 #include "PanelSprites.h"
+#include "TempoText.h"
 #include "Utf8Text.h"
 
 #include <cmath>
@@ -65,6 +66,7 @@ KitEditor::PanelLook KitEditor::lookNow()
     look.saveKitLit = saveKitFlash > 0;
     look.chainLit = kit.chainEnabled;
     look.kitName = processor.getKitName();
+    look.grooveTempo = processor.grooveTempo();
     look.editMode = kit.editMode;
     look.stepListen = processor.isStepListenOn();
     look.running = processor.sequencer().sequencerRunning.load (std::memory_order_relaxed);
@@ -152,7 +154,19 @@ void KitEditor::paintMainView (juce::Graphics& g) const
     lamp (layout::kKitSaveLens, radiusA, look.saveKitLit, true);
     lamp (layout::kChainLens, radiusA, look.chainLit);
 
-    drawArtDisplayText (g, ref (layout::kKitNameDisplay), look.kitName, 28.0f, 0.88f);
+    if (look.grooveTempo > 0.0)
+    {
+        // A session that came from a groove shows the tempo it was written
+        // for under its name; setting it is the host's business.
+        auto name = ref (layout::kKitNameDisplay);
+        const auto tempo = name.removeFromBottom (juce::roundToInt (static_cast<float> (name.getHeight()) * 0.36f));
+        drawArtDisplayText (g, name, look.kitName, 24.0f, 0.88f);
+        drawArtDisplayText (g, tempo, tempoText (look.grooveTempo), 15.0f, 0.7f);
+    }
+    else
+    {
+        drawArtDisplayText (g, ref (layout::kKitNameDisplay), look.kitName, 28.0f, 0.88f);
+    }
 
     for (int v = 0; v < kit::kVoiceCount; ++v)
         for (int step = 0; step < kit::kStepCount; ++step)

@@ -67,6 +67,8 @@ public:
         std::array<int, kit::controls::kEngineControlCount> engineStates {};
         bool clampLit = false, clearLit = false, saveVoiceLit = false, saveKitLit = false, chainLit = false;
         juce::String kitName;
+        // The tempo of the groove the session came from, 0 for none.
+        double grooveTempo = 0.0;
         std::array<StepCell, kit::kVoiceCount * kit::kStepCount> cells {};
         std::array<int, kit::kVoiceCount> lengths {};
         std::array<bool, kit::kVoiceCount> direct {};

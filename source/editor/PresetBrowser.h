@@ -14,7 +14,8 @@
 #include <vector>
 
 // The preset browser: the panel drawn over the editor in which the user picks
-// a voice preset for one slot (the voice browser) or a kit (the kit browser).
+// a voice preset for one slot (the voice browser), or a kit or a groove (the
+// kit browser, with its KITS and GROOVES sections).
 // Marking a row previews it at once; LOAD, Return or a double click takes it
 // as one undo step; every other way out returns to what was there. It also
 // runs the file choosers, assigns categories and moves presets to the Trash.
@@ -44,6 +45,14 @@ public:
         BuiltIn builtIn = BuiltIn::None;
         bool isInitKit = false; // the kit browser's "Init Kit"
         bool deletable = false; // kit browser: the file may go to the Trash
+        bool isGroove = false;  // kit browser: a groove file, listed under GROOVES
+    };
+
+    // The kit browser's two sections.
+    enum class KitSection
+    {
+        kits = 0,
+        grooves = 1
     };
 
     enum class BrowserCommand
@@ -96,6 +105,8 @@ public:
         bool thumbDragging = false;
         std::vector<Command> commands;
         std::vector<juce::String> kitColumn;
+        // Kit browser: the section shown, -1 in the voice browser.
+        int section = -1;
 
         bool operator== (const BrowserLook&) const = default;
     };
@@ -108,6 +119,7 @@ public:
     void close();
     bool isOpen() const { return kind != Kind::closed; }
     bool isVoiceBrowser() const { return kind == Kind::voice; }
+    KitSection kitBrowserSection() const { return kitSection; }
     // The browser panel in reference units.
     kit::layout::PanelRect bounds() const;
     // The sounds were replaced underneath the open browser (an undo, a load
@@ -148,12 +160,16 @@ public:
     void loadKit();
     void saveVoicePreset (int slot);
     void saveKit();
+    void loadGroove();
+    void saveGroove();
     // What the choosers do with the file the user chose; public so tests can
     // hand a file in without a dialog.
     void voicePresetChosenForLoading (int slot, const juce::File& chosen);
     void kitChosenForLoading (const juce::File& chosen);
     void voicePresetChosenForSaving (int slot, const juce::File& chosen);
     void kitChosenForSaving (const juce::File& chosen);
+    void grooveChosenForLoading (const juce::File& chosen);
+    void grooveChosenForSaving (const juce::File& chosen);
 
     // Set by the editor: close its menu (which closes the browser), and bring
     // its knobs up to date after the sounds were replaced.
@@ -184,6 +200,8 @@ private:
     void clearBrowser();
     void buildVoiceBrowser (int slot);
     void buildKitBrowser();
+    void appendGrooveRows();
+    void showKitSection (KitSection section);
     void refreshBrowserShown();
     int shownPositionOf (int row) const;
     bool navShowsRow (int entry, const BrowserRow& row) const;
@@ -192,12 +210,14 @@ private:
     // A slot of the live kit as a kit file would hold it, and an
     // instrument's name as the browser shows it.
     kit::KitInstrumentDocument liveInstrument (int slot) const;
+    static kit::KitInstrumentDocument instrumentOf (const kit::KitState& session, int slot);
     static juce::String shownInstrumentName (const kit::KitInstrumentDocument& instrument);
 
     // Marking, taking and the commands.
     const BrowserRow* markedBrowserRow() const;
     static kit::VoiceDocument builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot);
     void markBrowserRow (int row, bool audition);
+    void markGrooveRow (int row);
     void moveBrowserMark (int delta);
     void commitBrowser();
     void runBrowserCommand (BrowserCommand command);
@@ -234,12 +254,17 @@ private:
     bool assigningCategory = false;
     bool deleteArmed = false;
     juce::String markedName;
+    double markedTempo = 0.0; // the marked groove's tempo, 0 for a kit
     juce::String browserMessage;
+    // Kit browser: the section in view. It opens on the section of the
+    // loaded row, KITS when there is none.
+    KitSection kitSection = KitSection::kits;
     std::array<kit::KitInstrumentDocument, kit::kVoiceCount> kitColumn {};
     bool browserDoubleClick = false;
 
     std::unique_ptr<juce::FileChooser> kitChooser;
     std::unique_ptr<juce::FileChooser> voiceChooser;
+    std::unique_ptr<juce::FileChooser> grooveChooser;
 
     JUCE_DECLARE_NON_COPYABLE (PresetBrowser)
 };

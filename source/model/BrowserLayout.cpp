@@ -29,6 +29,12 @@ constexpr float kCommandTop = 746.0f;
 constexpr float kCommandHeight = 52.0f;
 constexpr float kCommandGap = 8.0f;
 constexpr int kLabelPadding = 6;
+// The section tabs: KITS is shorter than GROOVES, and both leave room on the
+// right for a count up to "GROOVE 999 OF 999".
+constexpr float kSectionTop = 26.0f;
+constexpr float kSectionHeight = 32.0f;
+constexpr float kSectionLefts[] = { 196.0f, 316.0f };
+constexpr float kSectionWidths[] = { 112.0f, 150.0f };
 
 float rowTop (PanelRect panel, int row)
 {
@@ -71,6 +77,12 @@ PanelRect browserKitColumnRow (PanelRect panel, int row)
 PanelRect browserScrollTrack (PanelRect panel, bool voiceBrowser)
 {
     return { panel.x + (voiceBrowser ? kVoiceTrackLeft : kKitTrackLeft), panel.y + kBrowserListTop, kTrackWidth, kBrowserListHeight };
+}
+
+PanelRect browserSectionTab (PanelRect panel, int section)
+{
+    const auto i = static_cast<size_t> (std::clamp (section, 0, kKitBrowserSections - 1));
+    return { panel.x + kSectionLefts[i], panel.y + kSectionTop, kSectionWidths[i], kSectionHeight };
 }
 
 PanelRect browserCommandBar (PanelRect panel)

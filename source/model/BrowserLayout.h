@@ -30,6 +30,11 @@ PanelRect browserListRow (PanelRect panel, bool voiceBrowser, int row);
 // Row i of the kit browser's column of eight sounds.
 PanelRect browserKitColumnRow (PanelRect panel, int row);
 PanelRect browserScrollTrack (PanelRect panel, bool voiceBrowser);
+// The kit browser's two sections, KITS (0) and GROOVES (1): tabs in the
+// title row between the title and the count, so every other part of the
+// browser stays where it is.
+inline constexpr int kKitBrowserSections = 2;
+PanelRect browserSectionTab (PanelRect panel, int section);
 PanelRect browserCommandBar (PanelRect panel);
 
 // The command buttons, left to right across the bar: each as wide as its

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// An editor in a scratch home whose product folders hold the factory voices
-// and kits, with presses, double-clicks and keys driven in as the mouse and
+// An editor in a scratch home whose product folders hold the factory voices,
+// kits and grooves, with presses, double-clicks and keys driven in as the mouse and
 // keyboard make them.
 struct BrowserFixture
 {
@@ -21,7 +21,12 @@ struct BrowserFixture
         if (withFactory)
         {
             copyFolder (juce::File (KIT_FACTORY_DIR).getChildFile ("Presets"), kit::library::factoryVoiceDirectory());
-            copyFolder (juce::File (KIT_FACTORY_DIR).getChildFile ("Kits"), kit::library::defaultKitDirectory());
+            // The kit tests list, mark and delete these four by name.
+            kit::library::defaultKitDirectory().createDirectory();
+            for (const auto* name : { "808 Boom", "Broken Electro", "Lo-Fi Percussion", "Tight Techno" })
+                juce::File (KIT_FACTORY_DIR).getChildFile ("Kits").getChildFile (juce::String (name) + ".zantkit")
+                    .copyFileTo (kit::library::defaultKitDirectory().getChildFile (juce::String (name) + ".zantkit"));
+            copyFolder (juce::File (KIT_FACTORY_DIR).getChildFile ("Grooves"), KitProcessor::grooveDirectory());
         }
         harness = std::make_unique<EditorHarness> (width);
         browser().reportKitProblem = [this] (const juce::String& message, const juce::File&) { problems.push_back (message.toStdString()); };
@@ -110,6 +115,8 @@ struct BrowserFixture
         click (kit::layout::kPresetDisplayHit[static_cast<size_t> (voice)]);
     }
     void openKitBrowser() { click (kit::layout::kKitPresetDisplay); }
+    // The kit browser's KITS (0) or GROOVES (1) tab.
+    void clickSection (int section) { click (kit::layout::browserSectionTab (kit::layout::kKitBrowserBounds, section)); }
 
     kit::layout::PanelRect row (int inView) const { return kit::layout::browserListRow (panel(), voiceBrowser(), inView); }
     kit::layout::PanelRect nav (int entry) const { return kit::layout::browserNavEntry (panel(), entry); }

@@ -1,7 +1,8 @@
 // The editor through the real VST3, in a window on an X display, as a DAW
 // opens it: while another thread renders audio, the window opens, paints the
 // panel, resizes and closes, five times over; then the plug-in is deleted.
-// The display's real pointer drags a knob and picks a preset in the browser.
+// The display's real pointer drags a knob and picks a preset and a groove in
+// the browsers.
 
 #include "BrowserLayout.h"
 #include "HostedPluginFixture.h"
@@ -298,4 +299,56 @@ TEST (EditorThroughPlugin, APresetPickedWithTheRealPointerIsHeardFirstAndTakenBy
         ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, true, 0), 2));
     }
     EXPECT_NE (savedState().find ("PRESET 0 Boom Kick"), std::string::npos) << savedState();
+}
+
+TEST (EditorThroughPlugin, AGroovePickedWithTheRealPointerIsHeardFirstAndTakenByADoubleClick)
+{
+    kit::testing::ScratchHome scratch;
+    KIT_REQUIRE_SCRATCH_HOME (scratch);
+    const auto grooves = scratch.documents().getChildFile ("ZANTORIK-KIT/Grooves");
+    grooves.createDirectory();
+    const auto factory = juce::File (KIT_FACTORY_DIR).getChildFile ("Grooves");
+    for (const auto* name : { "Acid Line.zantgroove", "Night Trap.zantgroove" })
+        factory.getChildFile (name).copyFileTo (grooves.getChildFile (name));
+    // The patterns of the second row, "Night Trap", as its file holds them.
+    juce::StringArray trigs;
+    for (const auto& line : juce::StringArray::fromLines (factory.getChildFile ("Night Trap.zantgroove").loadFileAsString()))
+        if (line.startsWith ("TRIG "))
+            trigs.add (line.trim());
+    ASSERT_GT (trigs.size(), 8);
+    const auto holdsTheGroove = [&trigs] (const std::string& session) {
+        const auto lines = juce::StringArray::fromLines (juce::String (session));
+        for (const auto& trig : trigs)
+            if (! lines.contains (trig))
+                return false;
+        return true;
+    };
+
+    const DisplayTurn turn;
+    auto kit = loadKitWithDisplay();
+    ASSERT_NE (kit, nullptr);
+    auto& plugin = kit->instance();
+    const auto savedState = [&kit] { return kit->sessionText(); };
+    ASSERT_FALSE (holdsTheGroove (savedState()));
+    {
+        const EditorOnScreen editor (plugin);
+        ASSERT_TRUE (editor.isOpen());
+        const auto clickAt = [&] (kit::layout::PanelRect area, int clicks) {
+            const auto point = editor.screenPoint (area.centreX(), area.centreY());
+            const bool done = pointer ({ "mousemove", juce::String (point.x), juce::String (point.y), "click", "--repeat", juce::String (clicks), "--delay",
+                                         "80", "1" });
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+            return done;
+        };
+        const auto panel = kit::layout::kKitBrowserBounds;
+        ASSERT_TRUE (clickAt (kit::layout::kKitPresetDisplay, 1));
+        ASSERT_TRUE (clickAt (kit::layout::browserSectionTab (panel, 1), 1));
+        // A single click previews: the saved session does not change.
+        ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, false, 1), 1));
+        EXPECT_FALSE (holdsTheGroove (savedState()));
+        // A double click on it takes it.
+        ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, false, 1), 2));
+    }
+    EXPECT_TRUE (holdsTheGroove (savedState())) << savedState();
+    EXPECT_NE (savedState().find ("Night Trap"), std::string::npos) << "the kit takes the groove's name";
 }

@@ -47,6 +47,10 @@ TEST (BrowserLayout, EveryPartSitsAtItsOffsetInThePanel)
         { "voice scroll track", [] (PanelRect p) { return browserScrollTrack (p, true); }, 691, 138, 7, 594 },
         { "kit scroll track", [] (PanelRect p) { return browserScrollTrack (p, false); }, 377, 138, 7, 594 },
         { "command bar", browserCommandBar, 22, 746, 676, 52 },
+        // The kit browser's sections sit inside the title row, clear of the
+        // title on the left and the count on the right.
+        { "KITS tab", [] (PanelRect p) { return browserSectionTab (p, 0); }, 196, 26, 112, 32 },
+        { "GROOVES tab", [] (PanelRect p) { return browserSectionTab (p, 1); }, 316, 26, 150, 32 },
     };
     for (const auto panel : { kVoicePanel, kKitPanel, PanelRect { 0, 0, 720, 820 } })
     {
