@@ -159,9 +159,9 @@ void KitEditor::paintMainView (juce::Graphics& g) const
         // A session that came from a groove shows the tempo it was written
         // for under its name; setting it is the host's business.
         auto name = ref (layout::kKitNameDisplay);
-        const auto tempo = name.removeFromBottom (juce::roundToInt (static_cast<float> (name.getHeight()) * 0.36f));
+        const auto tempo = name.removeFromBottom (juce::roundToInt (static_cast<float> (name.getHeight()) * 0.4f));
         drawArtDisplayText (g, name, look.kitName, 24.0f, 0.88f);
-        drawArtDisplayText (g, tempo, tempoText (look.grooveTempo), 15.0f, 0.7f);
+        drawArtDisplayText (g, tempo, tempoText (look.grooveTempo), 18.0f, 0.75f);
     }
     else
     {

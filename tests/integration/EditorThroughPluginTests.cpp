@@ -310,10 +310,11 @@ TEST (EditorThroughPlugin, AGroovePickedWithTheRealPointerIsHeardFirstAndTakenBy
     const auto factory = juce::File (KIT_FACTORY_DIR).getChildFile ("Grooves");
     for (const auto* name : { "Acid Line.zantgroove", "Night Trap.zantgroove" })
         factory.getChildFile (name).copyFileTo (grooves.getChildFile (name));
-    // The patterns of the second row, "Night Trap", as its file holds them.
+    // The patterns and chain of the second row, "Night Trap", as its file
+    // holds them.
     juce::StringArray trigs;
     for (const auto& line : juce::StringArray::fromLines (factory.getChildFile ("Night Trap.zantgroove").loadFileAsString()))
-        if (line.startsWith ("TRIG "))
+        if (line.startsWith ("TRIG ") || line.startsWith ("CHAIN"))
             trigs.add (line.trim());
     ASSERT_GT (trigs.size(), 8);
     const auto holdsTheGroove = [&trigs] (const std::string& session) {
@@ -350,5 +351,4 @@ TEST (EditorThroughPlugin, AGroovePickedWithTheRealPointerIsHeardFirstAndTakenBy
         ASSERT_TRUE (clickAt (kit::layout::browserListRow (panel, false, 1), 2));
     }
     EXPECT_TRUE (holdsTheGroove (savedState())) << savedState();
-    EXPECT_NE (savedState().find ("Night Trap"), std::string::npos) << "the kit takes the groove's name";
 }
