@@ -1,7 +1,7 @@
-// What the preset browser does: marking a row previews it at once, LOAD takes
-// it as one undoable edit, and every other way out returns to the sound that
-// was there before. The command bar, category assignment and moving a preset
-// to the Trash are here too.
+// What the preset browser does: marking a row (a voice, a kit or a groove)
+// previews it at once, LOAD takes it as one undoable edit, and every other
+// way out returns to what was there before. The command bar, category
+// assignment and moving a preset to the Trash are here too.
 
 #include "PresetBrowser.h"
 
@@ -60,9 +60,9 @@ bool PresetBrowser::browserMarkedRowDeletable() const
     return kind == Kind::kit && row->deletable;
 }
 
-kit::VoiceDocument PresetBrowser::builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot)
+kit::VoiceDocument PresetBrowser::builtInVoiceDocument (BrowserRow::BuiltIn builtIn, int slot)
 {
-    return kind == BrowserRow::BuiltIn::Empty ? kit::makeEmptyVoiceDocument (slot) : kit::makeInitVoiceDocument (slot);
+    return builtIn == BrowserRow::BuiltIn::Empty ? kit::makeEmptyVoiceDocument (slot) : kit::makeInitVoiceDocument (slot);
 }
 
 void PresetBrowser::markBrowserRow (int row, bool audition)

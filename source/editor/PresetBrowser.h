@@ -215,7 +215,7 @@ private:
 
     // Marking, taking and the commands.
     const BrowserRow* markedBrowserRow() const;
-    static kit::VoiceDocument builtInVoiceDocument (BrowserRow::BuiltIn kind, int slot);
+    static kit::VoiceDocument builtInVoiceDocument (BrowserRow::BuiltIn builtIn, int slot);
     void markBrowserRow (int row, bool audition);
     void markGrooveRow (int row);
     void moveBrowserMark (int delta);
