@@ -38,6 +38,8 @@ TEST (BrowserCategories, AHandAssignedCategoryIsKeptInTheCatalogUntilReset)
     f.clickNav (1);
     EXPECT_FALSE (f.commandEnabled (Command::Category)) << "nothing is marked";
     f.clickRow ("Punch Kick");
+    const int kicks = f.look().nav[1].total;
+    const int percs = f.look().nav[6].total;
     ASSERT_TRUE (f.commandEnabled (Command::Category));
     f.clickCommand (Command::Category);
 
@@ -54,8 +56,8 @@ TEST (BrowserCategories, AHandAssignedCategoryIsKeptInTheCatalogUntilReset)
     look = f.look();
     EXPECT_EQ (look.infoLeft, "CATEGORY  PERC");
     EXPECT_GE (f.rowInView ("Punch Kick"), 0);
-    EXPECT_EQ (look.nav[6].total, 5);
-    EXPECT_EQ (look.nav[1].total, 3);
+    EXPECT_EQ (look.nav[6].total, percs + 1);
+    EXPECT_EQ (look.nav[1].total, kicks - 1);
     const auto* manual = manualRowFor ("Punch Kick.zantvoice");
     ASSERT_NE (manual, nullptr);
     EXPECT_EQ (manual->category, Category::Perc);
@@ -154,6 +156,7 @@ TEST (BrowserDelete, ArmingDisarmingAndMovingToTheTrash)
 
     f.clickNav (8);
     f.clickRow ("Open Hat");
+    const int fxNoise = f.look().nav[8].total;
     const auto deletedAfter = std::time (nullptr);
     f.clickCommand (Command::Delete);
     f.clickCommand (Command::Delete);
@@ -176,7 +179,7 @@ TEST (BrowserDelete, ArmingDisarmingAndMovingToTheTrash)
 
     // The row is gone, nothing is marked or previewed, the voice is as it was.
     EXPECT_LT (f.rowInView ("Open Hat"), 0);
-    EXPECT_EQ (f.look().nav[8].total, 3);
+    EXPECT_EQ (f.look().nav[8].total, fxNoise - 1);
     EXPECT_EQ (p.currentPreview().kind, KitProcessor::Preview::none);
     EXPECT_FALSE (f.commandEnabled (Command::Load));
     EXPECT_EQ (f.sessionText(), before);

@@ -105,7 +105,9 @@ TEST (BrowserLibrary, SiblingPresetsAppearOnlyWhenItsPluginIsInstalled)
     // name; a sibling preset is never counted under a category of ours,
     // however its name reads.
     EXPECT_EQ (f.rowNames(), (std::vector<std::string> { "Mine", "Old Kick" }));
-    EXPECT_EQ (f.look().nav[1].total, 4);
+    const auto factoryKicks = std::count_if (std::begin (factory_expectations::kVoices), std::end (factory_expectations::kVoices),
+                                             [] (const auto& voice) { return voice.category == Category::Kick; });
+    EXPECT_EQ (f.look().nav[1].total, static_cast<int> (factoryKicks));
 
     // Marking one previews it as a sibling preset; it can't be given a
     // category of ours or deleted.

@@ -6,6 +6,7 @@
 #include "BrowserFixture.h"
 #include "PanelPalette.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -34,19 +35,24 @@ struct Case
     bool commits;
 };
 
-void openAndMark (BrowserFixture& f, Browser browser, Mark mark)
+// Marks a row and gives its name.
+std::string openAndMark (BrowserFixture& f, Browser browser, Mark mark)
 {
     if (browser == Browser::voice)
     {
         f.openVoiceBrowser (3);
         f.clickNav (1); // KICK
         if (mark == Mark::click)
-            f.clickRow ("Electro Kick");
-        else
         {
-            f.key (juce::KeyPress::downKey);
-            f.key (juce::KeyPress::downKey);
+            f.clickRow ("Electro Kick");
+            return "Electro Kick";
         }
+        // The slot's EMPTY is not among the kicks: the first press marks
+        // the first kick, the second the one after it.
+        const auto second = f.rowNames().at (1);
+        f.key (juce::KeyPress::downKey);
+        f.key (juce::KeyPress::downKey);
+        return second;
     }
     else
     {
@@ -60,13 +66,6 @@ void openAndMark (BrowserFixture& f, Browser browser, Mark mark)
             f.key (juce::KeyPress::downKey);
         }
     }
-}
-
-// The row a case marks.
-std::string markedName (Browser browser, Mark mark)
-{
-    if (browser == Browser::voice)
-        return mark == Mark::click ? "Electro Kick" : "Dusty Kick";
     return "Broken Electro";
 }
 
@@ -125,8 +124,7 @@ TEST (BrowserPreview, MarkThenCommitOrCancel)
         const auto before = f.sessionText();
         const auto undoSteps = p.history().size();
 
-        openAndMark (f, c.browser, c.mark);
-        const auto expected = markedName (c.browser, c.mark);
+        const auto expected = openAndMark (f, c.browser, c.mark);
         ASSERT_NE (p.currentPreview().kind, KitProcessor::Preview::none) << c.what;
         if (c.browser == Browser::voice)
         {
@@ -226,10 +224,13 @@ TEST (BrowserPreview, ClickingTheMarkedRowAgainPlaysItWithoutReadingItAgain)
     EXPECT_FALSE (f.look().statusIsMessage);
 
     // Keys move the mark without playing it.
+    const auto names = f.rowNames();
+    const auto boom = std::find (names.begin(), names.end(), "Boom Kick");
+    ASSERT_TRUE (boom != names.end() && boom + 1 != names.end());
     f.key (juce::KeyPress::downKey);
     f.harness->audio.renderBlock (f.harness->audio.blockSize);
     EXPECT_EQ (p.voiceHitCount (2), heard + 2);
-    EXPECT_EQ (p.currentPreview().voice.name, "Dusty Kick");
+    EXPECT_EQ (p.currentPreview().voice.name, *(boom + 1));
 }
 
 TEST (BrowserPreview, DamagedFilesAreRefusedInTheStatusLineAndChangeNothing)
