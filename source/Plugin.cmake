@@ -1,3 +1,6 @@
+# Hosts store this URI in their projects: it names the LV2 plug-in for good.
+set(KIT_LV2_URI "https://orvikstrand-dsp.example/plugins/zantorik-kit")
+
 juce_add_plugin(ZantorikKit
     PRODUCT_NAME "ZANTORIK-KIT"
     COMPANY_NAME "ORVIKSTRAND DSP"
@@ -11,8 +14,23 @@ juce_add_plugin(ZantorikKit
     IS_MIDI_EFFECT FALSE
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
     VST3_CATEGORIES Instrument Drum
+    LV2URI "${KIT_LV2_URI}"
     COPY_PLUGIN_AFTER_BUILD FALSE
-    FORMATS VST3 Standalone)
+    FORMATS VST3 LV2 Standalone)
+
+# Debian's framework gives the LV2 wrapper the plug-in's name as its URI
+# before the URI chosen above is read; defined on the wrapper, ours wins.
+target_compile_definitions(ZantorikKit_LV2 PRIVATE JucePlugin_LV2URI="${KIT_LV2_URI}")
+
+# The framework writes the LV2 description's scale points of choice
+# parameters at normalised positions while giving them their plain range;
+# this puts them on the plain range, after the framework's own post-build step.
+add_executable(lv2-scale-points ${PROJECT_SOURCE_DIR}/tools/lv2-scale-points.cpp)
+target_compile_options(lv2-scale-points PRIVATE -Wall -Wextra)
+add_dependencies(ZantorikKit_LV2 lv2-scale-points)
+add_custom_command(TARGET ZantorikKit_LV2 POST_BUILD
+    COMMAND lv2-scale-points "$<TARGET_FILE_DIR:ZantorikKit_LV2>/dsp.ttl"
+    VERBATIM)
 
 file(GLOB KIT_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/*.cpp)
 file(GLOB KIT_PROCESSOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/processor/*.cpp)
@@ -41,6 +59,10 @@ if(KIT_SANITIZE)
     endforeach()
     set_property(SOURCE ${KIT_PLUGIN_OWN_SOURCES} APPEND PROPERTY COMPILE_OPTIONS ${_kit_san_flags} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(ZantorikKit PUBLIC ${_kit_san_flags})
+    # The framework's helper that writes the LV2 bundle's Turtle loads the
+    # built plug-in: with the sanitized plug-in it needs their runtimes first.
+    target_link_options(juce_lv2_helper PRIVATE ${_kit_san_flags})
+    target_sources(juce_lv2_helper PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Lv2HelperSanitizerOptions.c)
 endif()
 
 # The oscillators' triangle normally uses fast complex rotations; this switch makes

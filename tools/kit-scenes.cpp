@@ -2,7 +2,8 @@
 // made for speed leaves the sound as it was: `write` stores every scene as raw
 // floats, `compare` renders them again and reports any sample that moved.
 // `render` plays one scene and prints how many samples it rendered, the
-// workload for scripts/count-instructions.sh.
+// workload for scripts/count-instructions.sh. `state` saves a scene's kit as
+// the plug-in's state, for the benchmark that plays it through the wrappers.
 
 #include "BusyKit.h"
 #include "CostliestPatch.h"
@@ -181,13 +182,32 @@ bool compare (const std::string& folder)
     return allSame;
 }
 
+bool saveState (const std::string& name, const std::string& path)
+{
+    for (const auto& scene : scenes())
+        if (scene.name == name)
+        {
+            KitProcessor processor;
+            scene.setUp (processor);
+            juce::MemoryBlock state;
+            processor.getStateInformation (state);
+            if (juce::File (path).replaceWithData (state.getData(), state.getSize()))
+                return true;
+            std::fprintf (stderr, "kit-scenes: cannot write %s\n", path.c_str());
+            return false;
+        }
+    std::fprintf (stderr, "kit-scenes: no scene called %s\n", name.c_str());
+    return false;
+}
+
 int usage()
 {
     std::fprintf (stderr, "usage:\n"
                           "  kit-scenes write <folder>     render every scene into the folder\n"
                           "  kit-scenes compare <folder>   render again and compare with the stored renders\n"
                           "  kit-scenes list               the scenes' names\n"
-                          "  kit-scenes render <scene>     render one scene and print its length in samples\n");
+                          "  kit-scenes render <scene>     render one scene and print its length in samples\n"
+                          "  kit-scenes state <scene> <file>  save the scene's kit as the plug-in's state\n");
     return 2;
 }
 
@@ -202,6 +222,8 @@ int main (int argc, char** argv)
             std::printf ("%s\n", scene.name.c_str());
         return 0;
     }
+    if (command == "state" && argc == 4)
+        return saveState (argv[2], argv[3]) ? 0 : 1;
     if (argc != 3)
         return usage();
 

@@ -8,6 +8,10 @@ KitProcessor::KitProcessor()
 {
     resetVoiceRuntime (sampleRate);
     locateParameters();
+    // The parameters' defaults describe the Init patch, but voices 2 to 8
+    // start empty: the host must read the sound the kit really makes, and a
+    // host that writes the Init value must change it.
+    pushStateIntoKnobs (true);
     for (const auto& id : listenedParameterIds())
         parameters.addParameterListener (id, this);
     // The host may render before it ever touches the kit: give it the initial kit.
@@ -58,6 +62,20 @@ void KitProcessor::prepareToPlay (double newSampleRate, int)
     transport.rewindChain();
     stepAuditions.clear();
     voiceAuditions.clear();
+
+    if (wrapperType == wrapperType_LV2)
+        announceValuesAwayFromDefaults();
+}
+
+void KitProcessor::announceValuesAwayFromDefaults()
+{
+    // An LV2 host knows the parameters from the plug-in's description, with
+    // the layout's defaults, and the wrapper only starts listening once the
+    // processor is built: it prepares the processor right after, so this is
+    // where it hears the values the kit really starts with.
+    for (auto* parameter : getParameters())
+        if (parameter->getValue() != parameter->getDefaultValue())
+            parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }
 
 void KitProcessor::resetVoiceRuntime (double rate)

@@ -2,6 +2,7 @@
 
 #include "AuditionRing.h"
 #include "KitSnapshotPublisher.h"
+#include "SentPositionFollower.h"
 #include "SequencerState.h"
 #include "TriggerEvent.h"
 
@@ -292,6 +293,7 @@ private:
 
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     void locateParameters();
+    void announceValuesAwayFromDefaults();
     juce::StringArray listenedParameterIds() const;
     void pushValue (juce::RangedAudioParameter* parameter, float value, float threshold);
     kit::HostValues currentHostValues() const;
@@ -413,6 +415,7 @@ private:
     bool stepListen = true;
     bool valueReadout = false;
     SequencerState transport;
+    SentPositionFollower sentPosition;
     AuditionRing<StepAuditionRequest, kAuditionCapacity> stepAuditions;
     AuditionRing<std::int32_t, kAuditionCapacity> voiceAuditions;
     int editorWidth = 0;

@@ -151,7 +151,10 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     double hostBeats = 0.0;
     if (auto* head = getPlayHead())
     {
-        if (const auto position = head->getPosition())
+        auto position = head->getPosition();
+        if (wrapperType == wrapperType_LV2)
+            position = sentPosition.follow (position, numSamples, sampleRate);
+        if (position.hasValue())
         {
             if (const auto bpm = position->getBpm())
             {

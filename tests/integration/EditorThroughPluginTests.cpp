@@ -1,6 +1,7 @@
-// The editor through the real VST3, in a window on an X display, as a DAW
-// opens it: while another thread renders audio, the window opens, paints the
-// panel, resizes and closes, five times over; then the plug-in is deleted.
+// The editor through the real VST3 and as the LV2's X11 UI, in a window on an
+// X display, as a DAW opens it: while another thread renders audio, the
+// window opens, paints the panel, resizes and closes, five times over; then
+// the plug-in is deleted.
 // The display's real pointer drags a knob and picks a preset and a groove in
 // the browsers.
 
@@ -98,8 +99,10 @@ private:
     juce::InterProcessLock lock { "zantorik-kit-display-tests" };
 };
 
-// A fresh plug-in for a test that opens its window on the display.
-std::unique_ptr<kithost::HostedKit> loadKitWithDisplay()
+// A fresh plug-in for a test that opens its window on the display, through
+// either format's loader.
+template <typename Loader>
+std::unique_ptr<kithost::HostedKit> loadKitWithDisplay (Loader&& load)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
     {
@@ -107,14 +110,16 @@ std::unique_ptr<kithost::HostedKit> loadKitWithDisplay()
         return nullptr;
     }
     tolerateXErrors();
-    return loadKit (48000.0, 256);
+    return load (48000.0, 256);
 }
-} // namespace
 
-TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
+std::unique_ptr<kithost::HostedKit> loadKitWithDisplay()
 {
-    const DisplayTurn turn;
-    auto kit = loadKitWithDisplay();
+    return loadKitWithDisplay ([] (double rate, int block) { return loadKit (rate, block); });
+}
+
+void openPaintResizeAndCloseFiveTimesWhileAudioRuns (std::unique_ptr<kithost::HostedKit> kit)
+{
     ASSERT_NE (kit, nullptr);
     auto& plugin = kit->instance();
     ASSERT_TRUE (plugin.hasEditor());
@@ -157,6 +162,19 @@ TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
     // The plug-in goes after its last editor, as a DAW removes it.
     kit.reset();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+}
+} // namespace
+
+TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
+{
+    const DisplayTurn turn;
+    openPaintResizeAndCloseFiveTimesWhileAudioRuns (loadKitWithDisplay());
+}
+
+TEST (EditorThroughPlugin, TheLv2UiOpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
+{
+    const DisplayTurn turn;
+    openPaintResizeAndCloseFiveTimesWhileAudioRuns (loadKitWithDisplay ([] (double rate, int block) { return loadLv2Kit (rate, block); }));
 }
 
 namespace

@@ -98,6 +98,40 @@ TEST (HostParameters, TextFollowsTheKnobsAndTheLfoSyncSwitch)
     EXPECT_EQ (vol.getText (vol.convertTo0to1 (1.0f), 100).toStdString(), kit::controls::formatPanelValue (kit::controls::PanelKnob::volume, 1.0));
 }
 
+TEST (HostParameters, AFreshInstanceShowsTheHostTheSoundOfEveryVoice)
+{
+    ProcessorHarness h;
+    auto& p = *h.processor;
+    // Voice 1 starts as the Init patch and voices 2 to 8 empty: every engine,
+    // macro and volume parameter reads what the kit holds, before any edit.
+    for (int v = 0; v < kit::kVoiceCount; ++v)
+    {
+        const auto& patch = p.kit().getEnginePatch (v);
+        for (int c = 0; c < kit::controls::kEngineControlCount; ++c)
+        {
+            const auto& control = kit::controls::kEngineControls[c];
+            EXPECT_NEAR (rawValue (p, KitProcessor::engineParameterId (v, c)), control.get (patch),
+                         1.0e-4 * std::max (1.0, std::abs (control.maximum)))
+                << "voice " << v << " " << control.id;
+        }
+        for (int m = 0; m < kit::kMacroCount; ++m)
+            EXPECT_FLOAT_EQ (rawValue (p, KitProcessor::macroParameterId (v, m)), p.kit().getVoiceDefault (v, m));
+        EXPECT_FLOAT_EQ (rawValue (p, KitProcessor::volParameterId (v)), p.kit().getVol (v));
+    }
+    EXPECT_FLOAT_EQ (rawValue (p, "e_s2_vco1_level"), 0.0f) << "an empty voice is silent, and its parameter says so";
+    EXPECT_FALSE (p.pullKnobsIntoState()) << "the values pushed at construction are no host change";
+
+    // The value the layout's default names is a real change for an empty voice.
+    h.renderBlock (h.blockSize, { { 0, 37, 127 } });
+    EXPECT_EQ (h.peak (0), 0.0f);
+    automate (p, "e_s2_vco1_level", 0.6f);
+    p.timerCallback();
+    EXPECT_FLOAT_EQ (p.kit().getEnginePatch (1).vco1Level, 0.6f);
+    h.renderBlock (h.blockSize, { { 0, 37, 127 } });
+    h.renderBlock (h.blockSize);
+    EXPECT_GT (h.peak (0), 1.0e-3f);
+}
+
 TEST (HostParameters, AutomationEditsTheBaseSoundEvenWithAStepSelected)
 {
     ProcessorHarness h;

@@ -5,7 +5,7 @@ namespace kithost
 
 juce::Optional<juce::AudioPlayHead::PositionInfo> HostTransport::getPosition() const
 {
-    if (! settings.reportsPosition)
+    if (! settings.reportsPosition || (settings.reportsOnlyChanges && ! changed))
         return {};
 
     PositionInfo info;
@@ -24,6 +24,7 @@ juce::Optional<juce::AudioPlayHead::PositionInfo> HostTransport::getPosition() c
 
 void HostTransport::advance (int numSamples, double sampleRate)
 {
+    changed = false;
     if (! settings.playing)
         return;
     samples += numSamples;
@@ -31,7 +32,10 @@ void HostTransport::advance (int numSamples, double sampleRate)
     // Like most hosts, the jump back happens at the first block boundary at
     // or past the loop end.
     if (settings.loopBeats && beat >= settings.loopBeats->second)
+    {
         beat = settings.loopBeats->first + (beat - settings.loopBeats->second);
+        changed = true;
+    }
 }
 
 } // namespace kithost

@@ -20,6 +20,9 @@ public:
         double bpm = 120.0;
         double startBeat = 0.0;
         std::optional<std::pair<double, double>> loopBeats; // [start, end) in quarter notes
+        // Like an LV2 host: the position is given only in the first block and
+        // after the loop jumps back; in between the plug-in carries it on.
+        bool reportsOnlyChanges = false;
     };
 
     explicit HostTransport (Settings s) : settings (s), beat (s.startBeat) {}
@@ -33,6 +36,7 @@ private:
     Settings settings;
     double beat = 0.0;
     juce::int64 samples = 0;
+    bool changed = true;
 };
 
 } // namespace kithost

@@ -3,10 +3,45 @@
 namespace kithost
 {
 
-HostedKit::HostedKit (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d)
-    : plugin (std::move (p)), desc (std::move (d))
+HostedKit::HostedKit (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d, Format f)
+    : plugin (std::move (p)), desc (std::move (d)), kind (f)
 {
 }
+
+namespace
+{
+// The plug-in's URI, from the bundle's manifest: the subject described as
+// an lv2:Plugin.
+juce::String lv2PluginUri (const juce::File& bundle)
+{
+    const auto manifest = bundle.getChildFile ("manifest.ttl").loadFileAsString();
+    const int kindAt = manifest.indexOf ("a lv2:Plugin");
+    if (kindAt < 0)
+        return {};
+    const auto before = manifest.substring (0, kindAt);
+    const int open = before.lastIndexOfChar ('<');
+    const int close = before.indexOfChar (open, '>');
+    return open >= 0 && close > open ? before.substring (open + 1, close) : juce::String();
+}
+
+void findInBundle (const juce::File& bundle, HostedKit::Format format, juce::OwnedArray<juce::PluginDescription>& found,
+                   std::unique_ptr<juce::AudioPluginFormat>& hosting)
+{
+    if (format == HostedKit::Format::lv2)
+    {
+        auto lv2 = std::make_unique<juce::LV2PluginFormat>();
+        // Only the folder holding this bundle is searched, so the URI names this build of it.
+        lv2->searchPathsForPlugins (juce::FileSearchPath (bundle.getParentDirectory().getFullPathName()), false, false);
+        const auto uri = lv2PluginUri (bundle);
+        if (uri.isNotEmpty())
+            lv2->findAllTypesForFile (found, uri);
+        hosting = std::move (lv2);
+        return;
+    }
+    hosting = std::make_unique<juce::VST3PluginFormat>();
+    hosting->findAllTypesForFile (found, bundle.getFullPathName());
+}
+} // namespace
 
 std::unique_ptr<HostedKit> HostedKit::load (const juce::File& bundle, double sampleRate, int blockSize, juce::String& error)
 {
@@ -16,16 +51,17 @@ std::unique_ptr<HostedKit> HostedKit::load (const juce::File& bundle, double sam
         return {};
     }
 
-    juce::VST3PluginFormat format;
+    const auto format = bundle.hasFileExtension ("lv2") ? Format::lv2 : Format::vst3;
+    std::unique_ptr<juce::AudioPluginFormat> hosting;
     juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundle.getFullPathName());
+    findInBundle (bundle, format, found, hosting);
     if (found.isEmpty())
     {
-        error = "the bundle holds no VST3 plug-in: " + bundle.getFullPathName();
+        error = juce::String ("the bundle holds no ") + (format == Format::lv2 ? "LV2" : "VST3") + " plug-in: " + bundle.getFullPathName();
         return {};
     }
 
-    auto instance = format.createInstanceFromDescription (*found[0], sampleRate, blockSize, error);
+    auto instance = hosting->createInstanceFromDescription (*found[0], sampleRate, blockSize, error);
     if (instance == nullptr)
         return {};
 
@@ -34,7 +70,7 @@ std::unique_ptr<HostedKit> HostedKit::load (const juce::File& bundle, double sam
     instance->enableAllBuses();
     instance->setRateAndBufferSizeDetails (sampleRate, blockSize);
     instance->prepareToPlay (sampleRate, blockSize);
-    return std::unique_ptr<HostedKit> (new HostedKit (std::move (instance), *found[0]));
+    return std::unique_ptr<HostedKit> (new HostedKit (std::move (instance), *found[0], format));
 }
 
 juce::String HostedKit::describe()
@@ -83,19 +119,42 @@ void HostedKit::loadState (const juce::MemoryBlock& state)
 
 // The VST3 host keeps the component's state base64-encoded in an element of
 // its own document; the wrapper appends its private data after the plug-in's.
+// The LV2 host's Turtle holds the plug-in's bytes base64-encoded as one
+// string property of the saved state.
 namespace
 {
 const char* const kComponentState = "IComponent";
+const char* const kLv2StateProperty = ":StateString>";
 
 std::unique_ptr<juce::XmlElement> hostDocument (const juce::MemoryBlock& state)
 {
     return juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+}
+
+// Where the base64 text of the plug-in's bytes lies in the LV2 state: the
+// quoted literal after the property. Empty range when there is none.
+juce::Range<int> lv2StateText (const juce::String& turtle)
+{
+    const int property = turtle.indexOf (kLv2StateProperty);
+    if (property < 0)
+        return {};
+    const int open = turtle.indexOfChar (property, '"');
+    const int close = open >= 0 ? turtle.indexOfChar (open + 1, '"') : -1;
+    return close > open ? juce::Range<int> (open + 1, close) : juce::Range<int>();
 }
 } // namespace
 
 juce::MemoryBlock HostedKit::savePluginBytes()
 {
     juce::MemoryBlock bytes;
+    if (kind == Format::lv2)
+    {
+        const auto turtle = saveState().toString();
+        const auto text = lv2StateText (turtle);
+        if (! text.isEmpty())
+            bytes.fromBase64Encoding (turtle.substring (text.getStart(), text.getEnd()));
+        return bytes;
+    }
     if (const auto host = hostDocument (saveState()))
         if (const auto* component = host->getChildByName (kComponentState))
             bytes.fromBase64Encoding (component->getAllSubText());
@@ -104,6 +163,16 @@ juce::MemoryBlock HostedKit::savePluginBytes()
 
 void HostedKit::loadPluginBytes (const juce::MemoryBlock& bytes)
 {
+    if (kind == Format::lv2)
+    {
+        const auto turtle = saveState().toString();
+        const auto text = lv2StateText (turtle);
+        if (text.isEmpty())
+            return;
+        const auto replaced = turtle.replaceSection (text.getStart(), text.getLength(), bytes.toBase64Encoding());
+        loadState (juce::MemoryBlock (replaced.toRawUTF8(), replaced.getNumBytesAsUTF8()));
+        return;
+    }
     const auto host = hostDocument (saveState());
     if (host == nullptr)
         return;

@@ -8,11 +8,18 @@
 namespace kithost
 {
 
-// One instance of the plug-in, loaded from its .vst3 bundle through JUCE's
-// VST3 hosting with every output bus enabled.
+// One instance of the plug-in, loaded from its .vst3 or .lv2 bundle through
+// JUCE's hosting of that format with every output bus enabled.
 class HostedKit
 {
 public:
+    enum class Format
+    {
+        vst3,
+        lv2
+    };
+
+    // The format follows the bundle's extension.
     static std::unique_ptr<HostedKit> load (const juce::File& bundle, double sampleRate, int blockSize, juce::String& error);
 
     juce::AudioPluginInstance& instance() { return *plugin; }
@@ -21,7 +28,10 @@ public:
     // Human-readable listing: identity, buses with channel counts, parameters in order.
     juce::String describe();
 
-    // The state as the VST3 host saves it in a project.
+    Format format() const { return kind; }
+
+    // The state as the host saves it in a project: the VST3 host's document,
+    // or the LV2 host's state in Turtle.
     juce::MemoryBlock saveState();
     void loadState (const juce::MemoryBlock& state);
 
@@ -46,10 +56,11 @@ public:
     int totalOutputChannels() { return plugin->getTotalNumOutputChannels(); }
 
 private:
-    HostedKit (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d);
+    HostedKit (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d, Format f);
 
     std::unique_ptr<juce::AudioPluginInstance> plugin;
     juce::PluginDescription desc;
+    Format kind;
 };
 
 // Every test and tool call runs with JUCE's message machinery initialised.

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The built LV2 bundle as an LV2 host reads it, through lilv's own tools:
+# lv2-description.sh <bundle>. The plug-in is listed by its URI, is an
+# instrument with an X11 UI, takes MIDI (and the host's time position) on
+# its one atom input, has no audio input and ten audio outputs: "MAIN" as a
+# left/right pair in one group, then one group per direct output.
+set -euo pipefail
+bundle=$1
+uri=https://orvikstrand-dsp.example/plugins/zantorik-kit
+# The bundle's folder, and the LV2 specifications (Debian's lv2-dev) that
+# give the plug-in classes their names.
+export LV2_PATH
+LV2_PATH=$(dirname "$bundle"):/usr/lib/lv2
+
+failures=0
+expect() {
+    local what=$1 pattern=$2 text=$3
+    if ! grep -qE -- "$pattern" <<<"$text"; then
+        echo "FAIL: $what (no line matching: $pattern)"
+        failures=$((failures + 1))
+    fi
+}
+count() {
+    local what=$1 want=$2 got=$3
+    if [[ $got -ne $want ]]; then
+        echo "FAIL: $what: $got instead of $want"
+        failures=$((failures + 1))
+    fi
+}
+
+listed=$(lv2ls)
+expect "lv2ls lists the plug-in by its URI" "^$uri\$" "$listed"
+
+info=$(lv2info "$uri")
+expect "name" $'^\tName: +ZANTORIK-KIT$' "$info"
+expect "instrument class" $'^\tClass: +Instrument Plugin$' "$info"
+expect "maker" $'^\tAuthor: +ORVIKSTRAND DSP$' "$info"
+expect "X11 UI" 'Class: +http://lv2plug.in/ns/extensions/ui#X11UI' "$info"
+expect "state interface" 'http://lv2plug.in/ns/ext/state#interface' "$info"
+
+# One block of lv2info's output per port, on one line each.
+ports=$(awk '/^\tPort [0-9]+:/ { if (p) print p; p = $0; next } p { p = p " " $0 } END { if (p) print p }' <<<"$info" | tr -s '\t ' ' ')
+audio_out=$(grep 'lv2core#AudioPort' <<<"$ports" | grep 'lv2core#OutputPort' || true)
+count "audio inputs" 0 "$(grep 'lv2core#AudioPort' <<<"$ports" | grep -c 'lv2core#InputPort' || true)"
+count "audio outputs" 10 "$(grep -c . <<<"$audio_out")"
+count "groups of the audio outputs" 9 "$(grep -oE 'Group: [^ ]+' <<<"$audio_out" | sort -u | grep -c .)"
+expect "MAIN left" "Symbol: audio_out_1 .*Group: $uri:output_group_1 Designation: http://lv2plug.in/ns/ext/port-groups#left" "$audio_out"
+expect "MAIN right" "Symbol: audio_out_2 .*Group: $uri:output_group_1 Designation: http://lv2plug.in/ns/ext/port-groups#right" "$audio_out"
+for v in 1 2 3 4 5 6 7 8; do
+    expect "TM 0$v alone in its group" "Symbol: audio_out_$((v + 2)) .*Group: $uri:output_group_$((v + 1)) " "$audio_out"
+done
+count "atom inputs" 1 "$(grep 'atom#AtomPort' <<<"$ports" | grep -c 'lv2core#InputPort' || true)"
+
+# What lv2info does not print, straight from the description lilv read: the
+# events the atom input takes, the group names and the parameters.
+ttl=$bundle/dsp.ttl
+atom_in=$(awk '/a lv2:InputPort , atom:AtomPort/,/lv2:name/' "$ttl" | tr -s '\t\n ' ' ')
+expect "MIDI on the atom input" 'atom:supports midi:MidiEvent , patch:Message , time:Position ;' "$atom_in"
+groups=$(grep -A2 'a pg:OutputGroup' "$ttl" | grep -oE 'lv2:name "[^"]*"' | tr '\n' ' ')
+expect "group names" '^lv2:name "MAIN" lv2:name "TM 01" lv2:name "TM 02" .*lv2:name "TM 08" $' "$groups"
+count "parameters" 358 "$(grep -c 'a lv2:Parameter' "$ttl")"
+
+if ((failures)); then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "the LV2 description is complete"
