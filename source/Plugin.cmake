@@ -59,10 +59,6 @@ if(KIT_SANITIZE)
     endforeach()
     set_property(SOURCE ${KIT_PLUGIN_OWN_SOURCES} APPEND PROPERTY COMPILE_OPTIONS ${_kit_san_flags} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(ZantorikKit PUBLIC ${_kit_san_flags})
-    # The framework's helper that writes the LV2 bundle's Turtle loads the
-    # built plug-in: with the sanitized plug-in it needs their runtimes first.
-    target_link_options(juce_lv2_helper PRIVATE ${_kit_san_flags})
-    target_sources(juce_lv2_helper PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Lv2HelperSanitizerOptions.c)
 endif()
 
 # The oscillators' triangle normally uses fast complex rotations; this switch makes

@@ -10,6 +10,7 @@
 #include "FactoryExpectations.h"
 #include "HostedPluginFixture.h"
 
+#include "GrooveDocument.h"
 #include "KitState.h"
 
 #include <cmath>
@@ -30,9 +31,14 @@ std::string readText (const std::filesystem::path& path)
     return text.str();
 }
 
-std::string demoSession (std::string_view name)
+// The session of a factory groove; the tests play it at the groove's tempo.
+// "Tight Techno" has no swing, so its session text is all a project holds.
+std::string grooveSession (std::string_view name)
 {
-    return readText (std::filesystem::path (KIT_FACTORY_DIR) / "Sessions" / (std::string (name) + ".session"));
+    kit::GrooveDocument groove;
+    const auto path = std::filesystem::path (KIT_FACTORY_DIR) / "Grooves" / (std::string (name) + std::string (kit::kGrooveFileExtension));
+    EXPECT_TRUE (kit::readGrooveDocument (readText (path), groove)) << path;
+    return groove.session.serialize();
 }
 
 juce::AudioProcessorParameter* findParameter (kithost::HostedKit& kit, const juce::String& name)
@@ -138,7 +144,7 @@ TEST (Lv2ThroughPlugin, RendersTheSameSamplesAsTheVst3)
         std::vector<kithost::TimedMidi> events;
         kithost::RenderSettings settings;
     };
-    const auto techno = demoSession ("Tight Techno");
+    const auto techno = grooveSession ("Tight Techno");
     // The initial kit, restored as a project holding it would restore it.
     const auto initial = kit::KitState().serialize();
     ASSERT_FALSE (techno.empty());
@@ -162,7 +168,7 @@ TEST (Lv2ThroughPlugin, RendersTheSameSamplesAsTheVst3)
         return s;
     };
 
-    // Eight bars of the demo at 128 BPM: 15 s.
+    // Eight bars of the groove at its 128 BPM: 15 s.
     const double eightBars = 32.0 * 60.0 / 128.0;
     std::vector<Case> cases {
         { "Tight Techno, host transport at 128 BPM", techno, {}, playing (128.0, eightBars, false) },
@@ -249,7 +255,7 @@ TEST (Lv2ThroughPlugin, AFreshInstanceShowsTheHostTheSoundOfEveryVoiceInBothForm
 TEST (Lv2ThroughPlugin, StateRoundTripsAndTakesTheVst3sBytes)
 {
     auto groove = kit::KitState();
-    ASSERT_TRUE (groove.deserialize (demoSession ("Tight Techno")));
+    ASSERT_TRUE (groove.deserialize (grooveSession ("Tight Techno")));
     groove.setVol (3, 0.6f);
     groove.setEngineControlBase (4, kit::controls::indexForToken ("vcf_cutoff"), 1234.0);
 
@@ -310,7 +316,7 @@ TEST (Lv2ThroughPlugin, RenderingThroughTheWrapperNeverAllocates)
 {
     auto kit = loadLv2Kit (48000.0, 256);
     ASSERT_NE (kit, nullptr);
-    ASSERT_TRUE (kit->loadSessionText (demoSession ("Tight Techno"), "Demo"));
+    ASSERT_TRUE (kit->loadSessionText (grooveSession ("Tight Techno"), "Demo"));
     auto& plugin = kit->instance();
 
     kithost::HostTransport transport ({ true, true, 128.0, 0.0, std::make_pair (0.0, 16.0), true });
