@@ -50,7 +50,9 @@ bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined "${sanitiz
 cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
     kit-editor-tests ZantorikKit_VST3
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_ctest build-asan
+# The factory library's survey renders every voice for its sound, not for
+# memory safety; the plain run above covers it.
+run_ctest build-asan -E '^kit-library-tests|^FactoryVoices'
 
 # The editor's window opened, resized and closed through the sanitized VST3,
 # leaks checked when the host exits: the plain build's host loads the
@@ -60,11 +62,17 @@ run_ctest build-asan
 # depending on how the host's memory happens to be laid out; thread-local
 # storage is therefore left unscanned, which can only add reports, and the
 # two it adds, the dynamic loader's own, are suppressed by name.
+# The host itself is not sanitized: its inlined standard library pairs a
+# sort's scratch buffer from the non-throwing operator new with a plain free
+# when the window takes the keyboard focus, which AddressSanitizer's
+# allocator-pairing check reports against the host; that one check is off
+# here (every other check, and all of them in the sanitized test runs above,
+# stay on).
 # The LV2's UI test runs in the plain phase only: no sanitized LV2 is built.
 phase "The editor through the sanitized VST3"
 log=$(mktemp)
 status=0
-env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" \
+env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
     HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
     XDG_DATA_HOME="$PWD/build/test-home/.local/share" XDG_CONFIG_HOME="$PWD/build/test-home/.config" \
     KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/VST3/ZANTORIK-KIT.vst3" \

@@ -3,6 +3,7 @@
 // the swing to the host as a gesture, and a groove saved reads back whole.
 
 #include "ProcessorHarness.h"
+#include "ScratchFolder.h"
 
 #include "GrooveDocument.h"
 #include "PresetFiles.h"
@@ -11,27 +12,6 @@
 
 namespace
 {
-struct ScratchFolder
-{
-    ScratchFolder()
-    {
-        folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory)
-                     .getChildFile ("groove-loading-" + juce::String (juce::Time::getHighResolutionTicks()) + "-"
-                                    + juce::String (juce::Random::getSystemRandom().nextInt()));
-        folder.createDirectory();
-    }
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    juce::File file (const juce::String& name, const std::string& text) const
-    {
-        auto f = folder.getChildFile (name);
-        f.replaceWithText (juce::String::fromUTF8 (text.c_str()));
-        return f;
-    }
-
-    juce::File folder;
-};
-
 // A groove whose voice 3 plays every quarter note of pattern C, in a chain
 // of C and D, with its own swing and tempo.
 kit::GrooveDocument quarterNoteGroove()
@@ -76,7 +56,7 @@ float barPeak (ProcessorHarness& h)
 
 TEST (GrooveLoading, AGrooveLoadIsOneUndoStepThatReturnsExactly)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("groove-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     p.setVol (1, 0.5f);
@@ -183,7 +163,7 @@ TEST (GrooveLoading, CommittingAPreviewTakesTheGroove)
 
 TEST (GrooveLoading, AGrooveThatFailsToReadChangesNothing)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("groove-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     p.setVol (2, 0.25f);
@@ -212,7 +192,7 @@ TEST (GrooveLoading, AGrooveThatFailsToReadChangesNothing)
 
 TEST (GrooveLoading, ASavedGrooveCarriesTheSessionSwingAndHostTempo)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("groove-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     p.previewGroove (quarterNoteGroove(), "Quarters");

@@ -2,6 +2,7 @@
 // saving, and previewing without touching the kit.
 
 #include "ProcessorHarness.h"
+#include "ScratchFolder.h"
 
 #include "PresetDocumentText.h"
 #include "PresetDocuments.h"
@@ -10,27 +11,6 @@
 
 namespace
 {
-// A folder of its own per test under the scratch home, removed afterwards.
-struct ScratchFolder
-{
-    ScratchFolder()
-    {
-        folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory)
-                     .getChildFile ("preset-loading-" + juce::String (juce::Time::getHighResolutionTicks()) + "-" + juce::String (juce::Random::getSystemRandom().nextInt()));
-        folder.createDirectory();
-    }
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    juce::File file (const juce::String& name, const std::string& text) const
-    {
-        auto f = folder.getChildFile (name);
-        f.replaceWithText (juce::String::fromUTF8 (text.c_str()));
-        return f;
-    }
-
-    juce::File folder;
-};
-
 kit::VoiceDocument soundingVoice (const char* name, float cutoff)
 {
     auto voice = kit::makeInitVoiceDocument (0);
@@ -59,7 +39,7 @@ float auditionPeak (ProcessorHarness& h, int voice)
 
 TEST (PresetLoading, AKitLoadIsOneUndoStepWithTheNameAndFlag)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     auto document = kit::makeInitKitDocument();
@@ -84,7 +64,7 @@ TEST (PresetLoading, AKitLoadIsOneUndoStepWithTheNameAndFlag)
 
 TEST (PresetLoading, TheFirstHitAfterALoadPlaysAtTheLoadedVolume)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     ProcessorHarness h (48000.0, 512);
     auto& p = *h.processor;
     auto document = kit::makeInitKitDocument();
@@ -98,7 +78,7 @@ TEST (PresetLoading, TheFirstHitAfterALoadPlaysAtTheLoadedVolume)
 
 TEST (PresetLoading, AKitFileThatFailsToReadChangesNothing)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     p.setVol (1, 0.5f);
@@ -114,7 +94,7 @@ TEST (PresetLoading, AKitFileThatFailsToReadChangesNothing)
 
 TEST (PresetLoading, UnchangedFactoryInstrumentsLoadTheCurrentFactorySound)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     auto factory = KitProcessor::factoryVoiceDirectory();
     ASSERT_TRUE (factory.createDirectory());
     const auto name = "Factory Probe " + juce::String (juce::Random::getSystemRandom().nextInt (1 << 30));
@@ -138,7 +118,7 @@ TEST (PresetLoading, UnchangedFactoryInstrumentsLoadTheCurrentFactorySound)
 
 TEST (PresetLoading, SavingAKitNamesItAfterItsFile)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     p.setVol (2, 0.8f);
@@ -154,7 +134,7 @@ TEST (PresetLoading, SavingAKitNamesItAfterItsFile)
 
 TEST (PresetLoading, VoicesSaveIntoTheirOwnLibrariesOnly)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     for (const auto source : { kit::PresetSource::Zt16Legacy, kit::PresetSource::Zt16Factory, kit::PresetSource::Zt16User })
@@ -173,7 +153,7 @@ TEST (PresetLoading, VoicesSaveIntoTheirOwnLibrariesOnly)
 
 TEST (PresetLoading, AVoiceLoadClearsItsLocksAndIsOneUndoStep)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     ProcessorHarness h;
     auto& p = *h.processor;
     p.toggleTrig (4, 2);
@@ -198,7 +178,7 @@ TEST (PresetLoading, AVoiceLoadClearsItsLocksAndIsOneUndoStep)
 
 TEST (PresetLoading, ALegacyPresetReadsWhateverTheCaseOfItsExtension)
 {
-    ScratchFolder scratch;
+    ScratchFolder scratch ("preset-loading");
     const std::string legacy = "<ZEZIRA><PARAM id=\"cutoff\" value=\"1200\"/></ZEZIRA>";
     for (const char* name : { "Old.zt16", "OLD.ZT16", "Mixed.Zt16" })
     {

@@ -211,16 +211,24 @@ std::string HostedKit::sessionText()
     return session != nullptr ? session->getAllSubText().toStdString() : std::string();
 }
 
-bool HostedKit::loadGrooveSession (const std::string& text, const juce::String& kitName, double tempo, float swing)
+std::unique_ptr<juce::XmlElement> HostedKit::documentWithSession (const std::string& text, const juce::String& kitName)
 {
     auto document = savePluginDocument();
     auto* session = document != nullptr ? document->getChildByName (kSessionElement) : nullptr;
     if (session == nullptr)
-        return false;
+        return nullptr;
     session->deleteAllChildElements();
     session->addTextElement (juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())));
     document->setAttribute ("kitName", kitName);
     document->setAttribute ("initKit", 0);
+    return document;
+}
+
+bool HostedKit::loadGrooveSession (const std::string& text, const juce::String& kitName, double tempo, float swing)
+{
+    auto document = documentWithSession (text, kitName);
+    if (document == nullptr)
+        return false;
     document->setAttribute ("grooveTempo", tempo);
     bool swingSet = false;
     for (auto* tree : document->getChildIterator())
@@ -238,14 +246,9 @@ bool HostedKit::loadGrooveSession (const std::string& text, const juce::String& 
 
 bool HostedKit::loadSessionText (const std::string& text, const juce::String& kitName)
 {
-    auto document = savePluginDocument();
-    auto* session = document != nullptr ? document->getChildByName (kSessionElement) : nullptr;
-    if (session == nullptr)
+    auto document = documentWithSession (text, kitName);
+    if (document == nullptr)
         return false;
-    session->deleteAllChildElements();
-    session->addTextElement (juce::String::fromUTF8 (text.c_str(), static_cast<int> (text.size())));
-    document->setAttribute ("kitName", kitName);
-    document->setAttribute ("initKit", 0);
     loadPluginDocument (*document);
     return true;
 }

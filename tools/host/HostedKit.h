@@ -56,6 +56,10 @@ public:
     int totalOutputChannels() { return plugin->getTotalNumOutputChannels(); }
 
 private:
+    // The plug-in's document with the session text in place and the kit named,
+    // the plug-in's other settings kept; none when its state holds no session.
+    std::unique_ptr<juce::XmlElement> documentWithSession (const std::string& text, const juce::String& kitName);
+
     HostedKit (std::unique_ptr<juce::AudioPluginInstance> p, juce::PluginDescription d, Format f);
 
     std::unique_ptr<juce::AudioPluginInstance> plugin;
