@@ -2,12 +2,13 @@
 // to a multichannel WAV file and moves plug-in state between instances.
 
 #include "HostedKit.h"
+#include "MidiExportSource.h"
 #include "RenderJob.h"
 #include "WavFile.h"
 
-#include "GrooveDocument.h"
 #include "KitState.h"
-#include "PresetDocumentText.h"
+#include "MidiExport.h"
+#include "PlayedPass.h"
 
 #include <iostream>
 #include <optional>
@@ -33,6 +34,11 @@ constexpr const char* kUsage =
     "      --groove <file>       play this groove (a .zantgroove: session, swing and tempo)\n"
     "                            after any state; its tempo unless --tempo says otherwise\n"
     "      --save-state <file>   save plug-in state after rendering\n"
+    "  kit-render midi --out <file.mid> (--session <file> | --load-state <file> | --groove <file>) [options]\n"
+    "      writes the pattern that plays (the chain when it is on) as a standard MIDI file\n"
+    "      --pattern <A..H|chain>  what to write instead\n"
+    "      --tempo <bpm>           the file's tempo (120; a groove's own)\n"
+    "      --swing <0..1>          the swing (the state's or groove's; none for a session)\n"
     "  kit-render state-copy <bundle.vst3> <file> [--load-state <file>]\n"
     "      save one instance's state to <file>, load it into a fresh instance and\n"
     "      report whether the fresh instance gives back the same state\n";
@@ -53,7 +59,8 @@ struct Options
 bool parseOptions (const juce::StringArray& args, Options& options, juce::String& error)
 {
     const juce::StringArray valued { "--out", "--rate", "--block", "--seconds", "--notes", "--midi", "--tempo",
-                                     "--start-beat", "--loop", "--garbage", "--load-state", "--save-state", "--session", "--groove" };
+                                     "--start-beat", "--loop", "--garbage", "--load-state", "--save-state", "--session", "--groove",
+                                     "--pattern", "--swing" };
     for (int i = 0; i < args.size(); ++i)
     {
         if (args[i] == "--play")
@@ -114,22 +121,6 @@ bool loadSessionFile (kithost::HostedKit& kit, const juce::File& file, juce::Str
     return true;
 }
 
-bool readGrooveFile (const juce::File& file, kit::GrooveDocument& groove, juce::String& error)
-{
-    juce::MemoryBlock bytes;
-    if (! file.existsAsFile() || file.getSize() > static_cast<juce::int64> (kit::kMaxDocumentBytes) || ! file.loadFileAsData (bytes))
-    {
-        error = "cannot read groove file " + file.getFullPathName();
-        return false;
-    }
-    if (! kit::readGrooveDocument (std::string_view (static_cast<const char*> (bytes.getData()), bytes.getSize()), groove))
-    {
-        error = "not a groove this version can open: " + file.getFullPathName();
-        return false;
-    }
-    return true;
-}
-
 int runRender (const Options& options)
 {
     kithost::RenderSettings settings;
@@ -142,20 +133,18 @@ int runRender (const Options& options)
         return fail ("rate, block, seconds or garbage out of range");
 
     juce::String error;
-    std::optional<kit::GrooveDocument> groove;
-    std::optional<juce::File> grooveFile;
+    std::optional<kithost::ExportSource> groove;
     if (options.values.containsKey ("--groove"))
     {
-        grooveFile = juce::File::getCurrentWorkingDirectory().getChildFile (options.values["--groove"]);
         groove.emplace();
-        if (! readGrooveFile (*grooveFile, *groove, error))
+        if (! kithost::readGrooveSource (juce::File::getCurrentWorkingDirectory().getChildFile (options.values["--groove"]), *groove, error))
             return fail (error);
     }
 
     if (options.values.containsKey ("--tempo") || groove)
     {
         settings.transport.reportsPosition = true;
-        settings.transport.bpm = options.values.containsKey ("--tempo") ? options.values["--tempo"].getDoubleValue() : groove->tempo;
+        settings.transport.bpm = options.values.containsKey ("--tempo") ? options.values["--tempo"].getDoubleValue() : *groove->tempo;
         settings.transport.playing = options.play;
         settings.transport.startBeat = options.values.getValue ("--start-beat", "0").getDoubleValue();
         if (options.values.containsKey ("--loop"))
@@ -193,7 +182,7 @@ int runRender (const Options& options)
         && ! loadSessionFile (*kit, juce::File::getCurrentWorkingDirectory().getChildFile (options.values["--session"]), error))
         return fail (error);
     if (groove
-        && ! kit->loadGrooveSession (groove->session.serialize(), grooveFile->getFileNameWithoutExtension(), groove->tempo, groove->swing))
+        && ! kit->loadGrooveSession (groove->kit.serialize(), groove->name, *groove->tempo, static_cast<float> (groove->swing)))
         return fail ("the plug-in's state holds no session");
 
     const auto audio = kithost::render (kit->instance(), events, settings);
@@ -224,6 +213,72 @@ int runRender (const Options& options)
         if (! juce::File (options.values["--save-state"]).replaceWithData (state.getData(), state.getSize()))
             return fail ("cannot write state file " + options.values["--save-state"]);
     }
+    return 0;
+}
+
+// Writes the file the panel's MIDI handle gives for the same session: the
+// same code makes both, from the kit model alone.
+int runMidi (const Options& options)
+{
+    const auto out = options.values["--out"];
+    if (out.isEmpty())
+        return fail ("midi needs --out <file.mid>");
+    const auto here = juce::File::getCurrentWorkingDirectory();
+    kithost::ExportSource source;
+    juce::String error;
+    bool read = false;
+    if (options.values.containsKey ("--groove"))
+        read = kithost::readGrooveSource (here.getChildFile (options.values["--groove"]), source, error);
+    else if (options.values.containsKey ("--load-state"))
+        read = kithost::readStateSource (here.getChildFile (options.values["--load-state"]), source, error);
+    else if (options.values.containsKey ("--session"))
+        read = kithost::readSessionSource (here.getChildFile (options.values["--session"]), source, error);
+    else
+        error = "midi needs --session, --load-state or --groove";
+    if (! read)
+        return fail (error);
+
+    kit::midi::ExportSettings settings;
+    settings.kitName = source.name.toStdString();
+    settings.selection = kit::playingSelection (source.kit);
+    if (options.values.containsKey ("--pattern"))
+    {
+        const auto pattern = options.values["--pattern"];
+        const int letter = juce::String ("ABCDEFGH").indexOf (pattern);
+        if (pattern.equalsIgnoreCase ("chain"))
+            settings.selection = kit::kChainSelection;
+        else if (pattern.length() == 1 && letter >= 0)
+            settings.selection = letter;
+        else
+            return fail ("--pattern takes A to H or chain");
+    }
+    if (settings.selection == kit::kChainSelection && source.kit.getChain().empty())
+        return fail ("the session has no chain");
+
+    settings.tempo = source.tempo.value_or (kit::midi::kDefaultTempo);
+    if (options.values.containsKey ("--tempo"))
+    {
+        settings.tempo = options.values["--tempo"].getDoubleValue();
+        if (! (settings.tempo >= 20.0 && settings.tempo <= 999.0))
+            return fail ("--tempo takes 20 to 999 BPM");
+    }
+    settings.swing = source.swing;
+    if (options.values.containsKey ("--swing"))
+    {
+        settings.swing = options.values["--swing"].getDoubleValue();
+        if (! (settings.swing >= 0.0 && settings.swing <= 1.0))
+            return fail ("--swing takes 0 to 1");
+    }
+
+    const auto bytes = kit::midi::writeMidiFile (source.kit, source.live, settings);
+    const auto file = here.getChildFile (out);
+    if (! file.replaceWithData (bytes.data(), bytes.size()))
+        return fail ("cannot write " + file.getFullPathName());
+    const auto pass = kit::playedPass (source.kit, source.live, settings.selection);
+    std::cout << "wrote " << file.getFullPathName() << "\n"
+              << settings.kitName << " " << kit::midi::selectionName (settings.selection) << ": " << pass.bars << " bar"
+              << (pass.bars == 1 ? "" : "s") << ", " << pass.hits.size() << " hits at " << juce::String (settings.tempo, 2) << " BPM"
+              << (pass.cut ? " (cut at 16 bars: the lanes meet again only later)" : "") << "\n";
     return 0;
 }
 
@@ -273,6 +328,8 @@ int main (int argc, char* argv[])
     juce::String error;
     if (! parseOptions (args, options, error))
         return fail (error + "\n" + kUsage);
+    if (options.positional.size() == 1 && options.positional[0] == "midi")
+        return runMidi (options);
     if (options.positional.size() < 2)
     {
         std::cerr << kUsage;

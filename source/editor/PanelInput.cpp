@@ -37,12 +37,15 @@ void KitEditor::mouseDrag (const juce::MouseEvent& e)
 {
     if (isBrowserOpen())
         presetBrowser.mouseDrag (e.getPosition());
+    else
+        dragMidiHandle (e);
 }
 
 void KitEditor::mouseUp (const juce::MouseEvent&)
 {
     if (isBrowserOpen())
         presetBrowser.mouseUp();
+    releaseMidiHandle();
 }
 
 void KitEditor::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -157,6 +160,17 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
         else
             processor.resumeOrStartChain();
         repaint();
+        return true;
+    }
+    if (hits (layout::kHostSyncButton, position))
+    {
+        processor.setHostSync (! kit.hostSync);
+        repaint();
+        return true;
+    }
+    if (hits (layout::kMidiHandle, position))
+    {
+        pressMidiHandle();
         return true;
     }
     if (handleEngineClick (position))

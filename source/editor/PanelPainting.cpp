@@ -65,6 +65,7 @@ KitEditor::PanelLook KitEditor::lookNow()
     look.saveVoiceLit = saveVoiceFlash > 0;
     look.saveKitLit = saveKitFlash > 0;
     look.chainLit = kit.chainEnabled;
+    look.hostSyncLit = kit.hostSync;
     look.kitName = processor.getKitName();
     look.grooveTempo = processor.grooveTempo();
     look.editMode = kit.editMode;
@@ -153,6 +154,7 @@ void KitEditor::paintMainView (juce::Graphics& g) const
     lamp (layout::kVoiceSaveLens, radiusA, look.saveVoiceLit, true);
     lamp (layout::kKitSaveLens, radiusA, look.saveKitLit, true);
     lamp (layout::kChainLens, radiusA, look.chainLit);
+    lamp (layout::kHostSyncLens, radiusA, look.hostSyncLit);
 
     if (look.grooveTempo > 0.0)
     {

@@ -65,7 +65,7 @@ public:
         std::array<bool, kit::kVoiceCount> hitLit {}, muteLit {}, soloLit {}, selectLit {};
         // Rounded values of the engine's toggle and choice controls.
         std::array<int, kit::controls::kEngineControlCount> engineStates {};
-        bool clampLit = false, clearLit = false, saveVoiceLit = false, saveKitLit = false, chainLit = false;
+        bool clampLit = false, clearLit = false, saveVoiceLit = false, saveKitLit = false, chainLit = false, hostSyncLit = false;
         juce::String kitName;
         // The tempo of the groove the session came from, 0 for none.
         double grooveTempo = 0.0;
@@ -152,6 +152,12 @@ private:
     int patternButtonAt (juce::Point<int> position) const;
     int engineControlAt (juce::Point<int> position) const;
     void handleChainPatternClick (int pattern);
+    // The MIDI handle: a press, a drag past a few pixels (the external file
+    // drag) and the release (a click without drag opens "Export MIDI").
+    void pressMidiHandle();
+    void dragMidiHandle (const juce::MouseEvent& e);
+    void releaseMidiHandle();
+    void openMidiExportChooser();
     void handleChainPatternDoubleClick (int pattern);
     void selectSlot (int voice);
     void releaseEngineControl (int control);
@@ -254,6 +260,10 @@ private:
     std::array<KitKnob, kit::kMacroCount> performanceKnobs;
     std::array<int, kit::kMacroCount> performanceGestureSlots {};
     bool updatingMixKnobs = false;
+
+    bool midiHandlePressed = false;
+    bool midiDragStarted = false;
+    std::unique_ptr<juce::FileChooser> midiChooser;
 
     Menu activeMenu = Menu::none;
     int menuControl = -1;

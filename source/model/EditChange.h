@@ -190,4 +190,15 @@ struct PlaybackChange final : EditChange
     bool chainAfter;
 };
 
+// The sequencer's host sync switch: a press of it is one undo step.
+struct HostSyncChange final : EditChange
+{
+    HostSyncChange (bool syncBefore, bool syncAfter) : before (syncBefore), after (syncAfter) {}
+    void restoreBefore (EditTarget& target) const override { target.state.hostSync = before; }
+    std::size_t bytes() const override { return sizeof (*this); }
+
+    bool before;
+    bool after;
+};
+
 } // namespace kit

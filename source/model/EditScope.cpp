@@ -83,6 +83,7 @@ EditScope readScope (const KitState& state, int firstPattern, int count, const H
     scope.chain = state.getChain();
     scope.currentPattern = state.currentPattern;
     scope.chainEnabled = state.chainEnabled;
+    scope.hostSync = state.hostSync;
     scope.host = host;
     scope.ownsGlobal.fill (true);
     return scope;
@@ -119,6 +120,9 @@ EditEntry closeEdit (const KitState& state, const EditScope& scope, const HostVa
     if (scope.takesPlayback && (scope.currentPattern != state.currentPattern || scope.chainEnabled != state.chainEnabled))
         entry.changes.push_back (
             std::make_unique<PlaybackChange> (scope.currentPattern, scope.chainEnabled, state.currentPattern, state.chainEnabled));
+
+    if (scope.hostSync != state.hostSync)
+        entry.changes.push_back (std::make_unique<HostSyncChange> (scope.hostSync, state.hostSync));
 
     if (scope.host.kitName != host.kitName || scope.host.initKit != host.initKit || scope.host.grooveTempo != host.grooveTempo)
         entry.changes.push_back (std::make_unique<KitNameChange> (scope.host.kitName, scope.host.initKit, host.kitName,

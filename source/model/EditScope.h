@@ -38,6 +38,7 @@ struct EditScope
     std::int32_t currentPattern = 0;
     bool chainEnabled = false;
     bool takesPlayback = false;
+    bool hostSync = true;
 };
 
 // Snapshots the patterns firstPattern .. firstPattern + count - 1 (those of

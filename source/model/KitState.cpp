@@ -50,6 +50,7 @@ void KitState::reset()
     }
     chain.clear();
     chainEnabled = false;
+    hostSync = true;
     currentPattern = 0;
     selectedVoice = -1;
     selectedStep = -1;

@@ -199,6 +199,10 @@ public:
     // Editing context that the processor and the editor read and set
     // directly. The chain switch has no setter of its own.
     bool chainEnabled = false;
+    // Off, the sequencer no longer starts and stops with the host's
+    // transport (only PLAY runs it), so a host track of exported notes can
+    // play the voices without the patterns doubling every hit.
+    bool hostSync = true;
     std::int32_t currentPattern = 0;
     std::int32_t selectedVoice = -1;
     std::int32_t selectedStep = -1;

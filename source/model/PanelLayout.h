@@ -339,6 +339,12 @@ inline constexpr PanelRect kStopButton { 507.3f, 1139.0f, 54.0f, 44.0f };
 inline constexpr PanelRect kKitPresetDisplay { 1860.5f, 1135.0f, 287.0f, 81.0f };
 inline constexpr PanelRect kKitSaveButton { 2170.5f, 1139.0f, 55.0f, 44.0f };
 inline constexpr PanelRect kStepListenSwitch { 610.69f, 1139.0f, 80.0f, 54.0f };
+// Under the transport's buttons: whether the host's transport runs the
+// sequencer, with its lamp. Under CHAIN: the handle that drags the playing
+// pattern out as a MIDI file (a click offers to save it instead).
+inline constexpr PanelRect kHostSyncButton { 474.3f, 1204.0f, 50.0f, 36.0f };
+inline constexpr PanelPoint kHostSyncLens { 543.3f, 1222.0f };
+inline constexpr PanelRect kMidiHandle { 1444.75f, 1204.0f, 66.0f, 36.0f };
 inline constexpr std::array<PanelRect, 3> kEditModeButton {
     PanelRect { 758.39f, 1139, 53, 45 }, PanelRect { 821.39f, 1139, 55, 45 }, PanelRect { 886.39f, 1139, 53, 45 },
 };

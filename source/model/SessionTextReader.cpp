@@ -200,6 +200,8 @@ private:
             return once (kMode) && readMode (fields);
         if (keyword == "CHAINON")
             return once (kChainOn) && readFlag (fields, state.chainEnabled) && fields.finished();
+        if (keyword == "HOSTSYNC")
+            return firstTime (seenOptional, kHostSync) && readFlag (fields, state.hostSync) && fields.finished();
         if (keyword == "CHAIN")
             return once (kChain) && readChain (fields);
         if (keyword == "ROUTE")
@@ -433,6 +435,9 @@ private:
 
     KitState& state;
     std::bitset<kOnceCount> seenOnce;
+    // Lines a text may leave out, each at most once.
+    enum Optional { kHostSync, kOptionalCount };
+    std::bitset<kOptionalCount> seenOptional;
     std::bitset<kPerVoiceCount * kVoiceCount> seenPerVoice;
     std::bitset<kPatternCount * kVoiceCount> seenTrigs;
     std::bitset<kPatternCount * kVoiceCount> seenAccents;

@@ -92,6 +92,10 @@ std::string KitState::serialize() const
     out.keyword ("SEL").integer (selection ? selectedVoice : -1).integer (selection ? selectedStep : -1).end();
     out.keyword ("MODE").integer (knownMode ? static_cast<int> (editMode) : 0).end();
     out.keyword ("CHAINON").flag (chainEnabled).end();
+    // Written only when off, so every text from before the switch existed
+    // reads the same and reads back to the same bytes.
+    if (! hostSync)
+        out.keyword ("HOSTSYNC").flag (false).end();
     out.keyword ("CHAIN");
     for (const int pattern : chain)
         out.integer (pattern);

@@ -43,14 +43,17 @@ void KitProcessor::commitGroove (const kit::GrooveDocument& groove, const juce::
     {
         SoundSwap swap (*this);
         pullKnobsIntoState();
-        // The editor's selection and edit mode are the user's, not the groove's.
+        // The editor's selection and edit mode, and whether the sequencer
+        // follows the host, are the user's, not the groove's.
         const auto selectedVoice = kitState.selectedVoice;
         const auto selectedStep = kitState.selectedStep;
         const auto editMode = kitState.editMode;
+        const auto hostSync = kitState.hostSync;
         kitState = groove.session;
         kitState.selectedVoice = selectedVoice;
         kitState.selectedStep = selectedStep;
         kitState.editMode = editMode;
+        kitState.hostSync = hostSync;
         kitName = name;
         kitIsInit = false;
         grooveTempoBpm = groove.tempo;

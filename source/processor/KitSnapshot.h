@@ -59,6 +59,8 @@ struct KitSnapshot
     std::int32_t chain[kPatternCount] {};
     std::int32_t chainCount = 0;
     bool chainEnabled = false;
+    // Off: the host's transport neither starts nor moves the sequencer.
+    bool hostSync = true;
     // Counts publications, so the render loop can tell a new snapshot from
     // the one it already worked with.
     std::uint64_t publication = 0;

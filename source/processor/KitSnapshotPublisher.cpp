@@ -67,6 +67,7 @@ void KitSnapshotPublisher::publish (const KitState& kit, const LiveState& live, 
     s.host.soundSerial = view.soundSerial;
     s.host.swingOverride = view.swingOverride;
     s.chainEnabled = kit.chainEnabled;
+    s.hostSync = kit.hostSync;
     s.chainCount = 0;
     for (int entry : kit.getChain())
     {

@@ -24,6 +24,9 @@ KitProcessor::~KitProcessor()
     stopTimer();
     for (const auto& id : listenedParameterIds())
         parameters.removeParameterListener (id, this);
+    // Files dragged out to a host were copied or read by now.
+    if (midiDragFolder.isDirectory())
+        midiDragFolder.deleteRecursively();
 }
 
 juce::AudioProcessorEditor* KitProcessor::createEditor()

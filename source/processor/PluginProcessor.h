@@ -10,6 +10,7 @@
 #include "EditScope.h"
 #include "EditWrites.h"
 #include "GrooveDocument.h"
+#include "MidiExport.h"
 #include "PresetDocuments.h"
 
 #include "MasterBus.h"
@@ -146,6 +147,17 @@ public:
     void startChainFromCurrentPattern();
     void resumeOrStartChain();
     void setChainEnabled (bool on);
+    // Whether the host's transport starts and moves the sequencer.
+    void setHostSync (bool on);
+
+    // The pattern that plays (or the chain) as a MIDI file, at the host's
+    // last tempo and the swing.
+    juce::String midiExportFileName() const;
+    juce::MemoryBlock midiExportBytes() const;
+    bool exportMidiTo (const juce::File& file) const;
+    // Writes the file into this instance's own temporary folder, which goes
+    // with the instance; an empty File when it cannot be written.
+    juce::File writeMidiForDrag();
     bool appendChainPattern (int pattern);
     bool removeLastChainPattern (int pattern);
     bool removeChainPattern (int pattern);
@@ -289,6 +301,7 @@ private:
         int sample;
         int voice;
         float velocity;
+        bool accent;
     };
 
     void parameterChanged (const juce::String& parameterID, float newValue) override;
@@ -367,6 +380,8 @@ private:
     bool performanceGestureOpen[kit::kVoiceCount][kit::kMacroCount] {};
     bool engineGestureOpen[kit::kVoiceCount][kit::controls::kEngineControlCount] {};
     kit::LiveState liveState;
+    juce::File midiDragFolder;
+    kit::midi::ExportSettings midiExportSettings() const;
     Preview preview;
     // What a preview publishes: the live kit with the previewed sounds in it,
     // kept and reused so previews never touch the live kit.

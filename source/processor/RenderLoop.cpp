@@ -15,10 +15,14 @@ int KitProcessor::collectMidiNotes (const juce::MidiBuffer& midi, int numSamples
         const int note = message.getNoteNumber();
         lastNote.store (note, std::memory_order_relaxed);
         noteOnCounter.fetch_add (1, std::memory_order_acq_rel);
-        if (note < 36 || note > 43 || count >= kMaxMidiNotes)
+        // Notes 36 to 43 play the voices; 48 to 55 play them accented, which
+        // is how an exported pattern carries its accents.
+        const bool accent = note >= kit::midi::kFirstAccentNote && note < kit::midi::kFirstAccentNote + kit::kVoiceCount;
+        const int first = accent ? kit::midi::kFirstAccentNote : kit::midi::kFirstVoiceNote;
+        if (note < first || note >= first + kit::kVoiceCount || count >= kMaxMidiNotes)
             continue;
-        midiNotes[static_cast<size_t> (count++)] = { std::clamp (metadata.samplePosition, 0, numSamples - 1), note - 36,
-                                                     static_cast<float> (message.getVelocity()) / 127.0f };
+        midiNotes[static_cast<size_t> (count++)] = { std::clamp (metadata.samplePosition, 0, numSamples - 1), note - first,
+                                                     static_cast<float> (message.getVelocity()) / 127.0f, accent };
     }
     return count;
 }
@@ -167,6 +171,10 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             hostGivesBeats = ppq.hasValue();
         }
     }
+    const auto& snapshot = publisher.takeNewest();
+    // With host sync off the host's transport neither starts nor moves the
+    // sequencer; its tempo still sets the pace.
+    hostPlaying = hostPlaying && snapshot.hostSync;
     updateTransport (hostPlaying);
     const bool running = transport.sequencerRunning.load (std::memory_order_relaxed);
 
@@ -177,7 +185,6 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
                                                               [] (const StepAuditionRequest& r) { return ! r.forced; })
                                               - drainedStepAuditions.begin());
 
-    const auto& snapshot = publisher.takeNewest();
     masterBus.setTargets (readMasterKnobs());
     const float hostSwing = snapshot.host.swingOverride >= 0.0f ? snapshot.host.swingOverride : readHandle (handles.swing, 0.0f);
     const double swing = std::clamp (static_cast<double> (hostSwing), 0.0, 1.0);
@@ -287,6 +294,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
             e.patch = snapshot.voicePatches[note.voice];
             std::copy_n (snapshot.macroDefaults[note.voice], kit::kMacroCount, e.macros);
             e.velocityScale = note.velocity;
+            e.accent = note.accent;
         }
 
         if (eventCount > 0)

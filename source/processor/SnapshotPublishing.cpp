@@ -36,7 +36,11 @@ const kit::KitState& KitProcessor::kitToPublish()
     if (preview.kind == Preview::voicePreview)
         kit::applyVoiceDocument (*previewScratch, preview.slot, preview.voice);
     else if (preview.kind == Preview::groovePreview)
+    {
         *previewScratch = preview.groove.session;
+        // Previewing a groove does not touch the host sync switch.
+        previewScratch->hostSync = kitState.hostSync;
+    }
     else
         kit::applyKitDocument (*previewScratch, preview.kit);
     return *previewScratch;

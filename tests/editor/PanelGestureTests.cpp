@@ -204,6 +204,9 @@ const std::vector<Gesture>& gestures()
               hand.key (juce::KeyPress::backspaceKey);
           },
           [] (KitProcessor& p) { return ! p.kit().getTrig (0, 1, 1); } },
+        { "the SYNC key takes the sequencer off the host's transport", {},
+          [] (auto&, Hand& hand) { hand.click (hand.at (layout::kHostSyncButton)); },
+          [] (KitProcessor& p) { return ! p.kit().hostSync; } },
         { "the LISTEN switch flips step listening", {}, [] (auto&, Hand& hand) { hand.click (hand.at (layout::kStepListenSwitch)); },
           [] (KitProcessor& p) { return ! p.isStepListenOn(); }, 0 },
         { "\"v\" flips the value readout", {}, [] (auto&, Hand& hand) { hand.key ('v', {}, 'v'); },
@@ -288,6 +291,31 @@ TEST (PanelGestures, ShiftClickListensAndEditsNothing)
     hand.click (hand.at (layout::kStepCellHit[layout::stepIndex (0, 3)]), juce::ModifierKeys (juce::ModifierKeys::shiftModifier));
     EXPECT_EQ (p.sessionFingerprint(), before);
     EXPECT_EQ (p.history().size(), 0u);
+}
+
+TEST (PanelGestures, DraggingTheMidiHandleEditsNothing)
+{
+    EditorHarness h;
+    Hand hand (h);
+    auto& p = h.processor();
+    p.cellClicked (0, 0);
+    const auto before = p.sessionFingerprint();
+    const auto steps = p.history().size();
+    auto& editor = *h.editor;
+    const auto from = hand.at (layout::kMidiHandle).toFloat();
+    const auto pressed = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier);
+    const auto now = juce::Time::getCurrentTime();
+    const auto dragged = [&] (float dx, juce::ModifierKeys mods) {
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), from.translated (dx, 0.0f), mods, 1.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &editor, &editor, now, from, now, 1, dx > 0.0f);
+    };
+    editor.mouseDown (dragged (0.0f, pressed));
+    for (int step = 1; step <= 5; ++step)
+        editor.mouseDrag (dragged (12.0f * static_cast<float> (step), pressed));
+    editor.mouseUp (dragged (60.0f, {}));
+    h.editor->timerCallback();
+    EXPECT_EQ (p.sessionFingerprint(), before);
+    EXPECT_EQ (p.history().size(), steps);
 }
 
 TEST (PanelGestures, KeyNudgesCloseTheirGestureAfterAPause)

@@ -1,30 +1,8 @@
 #include "HostedPluginFixture.h"
+#include "ToolRun.h"
 #include "WavFile.h"
 
 #include "KitState.h"
-
-namespace
-{
-struct ToolRun
-{
-    int exitCode = -1;
-    juce::String output;
-};
-
-ToolRun runTool (const juce::StringArray& args)
-{
-    juce::StringArray command { KIT_RENDER_TOOL };
-    command.addArray (args);
-    juce::ChildProcess process;
-    ToolRun run;
-    if (! process.start (command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return run;
-    run.output = process.readAllProcessOutput();
-    process.waitForProcessToFinish (60000);
-    run.exitCode = static_cast<int> (process.getExitCode());
-    return run;
-}
-} // namespace
 
 TEST (KitRenderTool, InfoListsIdentityAndBusesInOrder)
 {

@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P (Kits, SessionRoundTrip,
                                              RoundTripCase { "EveryKindOfContent", richKit },
                                              RoundTripCase { "EveryStepLocked", fullKit },
                                              RoundTripCase { "EnabledEmptyChain", withEmptyEnabledChain },
-                                             RoundTripCase { "EightPatternChain", withEightPatternChain }),
+                                             RoundTripCase { "EightPatternChain", withEightPatternChain },
+                                             RoundTripCase { "HostSyncOff",
+                                                             []
+                                                             {
+                                                                 KitState kit;
+                                                                 kit.hostSync = false;
+                                                                 return kit;
+                                                             } }),
                           [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (SessionText, LongValuesSettleAfterOneReading)
@@ -405,6 +412,8 @@ const RefusedCase kRefusedCases[] = {
     { "SelectionStep16", replacing ("SEL", "SEL 2 16") },
     { "ModeOutOfRange", replacing ("MODE", "MODE 3") },
     { "ChainSwitchNotAFlag", replacing ("CHAINON", "CHAINON 2") },
+    { "HostSyncNotAFlag", appending ("HOSTSYNC x") },
+    { "HostSyncTwice", [] (const std::string& t) { return appendLine (appendLine (t, "HOSTSYNC 0"), "HOSTSYNC 0"); } },
     { "ChainOfNine", replacing ("CHAIN", "CHAIN 0 1 2 3 4 5 6 7 0") },
     { "ChainEntry9", replacing ("CHAIN", "CHAIN 0 9") },
     { "RouteValue2", replacing ("ROUTE", "ROUTE 0 1 0 2 0 0 0 0") },

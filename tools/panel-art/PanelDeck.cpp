@@ -82,11 +82,40 @@ void drawVoiceModule (juce::Graphics& g, const Fonts& fonts)
 
 void drawTransportModule (juce::Graphics& g, const Fonts& fonts)
 {
-    drawDeckFrame (g, fonts, unionOf ({ toRect (kPlayButton), toRect (kStopButton) }), "TRANSPORT");
+    drawDeckFrame (g, fonts, unionOf ({ toRect (kPlayButton), toRect (kStopButton), toRect (kHostSyncButton) }), "TRANSPORT");
     drawButton (g, fonts, kPlayButton, kPlayLens, "PLAY");
     drawButton (g, fonts, kStopButton, kStopLens, "STOP");
     printTransportSymbol (g, kPlayButton, true);
     printTransportSymbol (g, kStopButton, false);
+
+    // The host sync key is a smaller cap with its name beside it, below the
+    // transport's own buttons.
+    const auto sync = capInside (kHostSyncButton);
+    drawButtonCap (g, sync);
+    drawLens (g, toPoint (kHostSyncLens));
+    engrave (g, panelFont (fonts, 12.0f, 0.08f), "SYNC", { sync.getX() - 50.0f, sync.getCentreY() - 7.0f, 44.0f, 14.0f },
+             juce::Justification::centredRight);
+}
+
+// The MIDI handle: a wide cap with its name and a grip printed on it, the
+// grip's arrow pointing out of the panel the way the pattern leaves.
+void drawMidiHandle (juce::Graphics& g, const Fonts& fonts)
+{
+    const auto cap = capInside (kMidiHandle, 6.0f, 6.0f);
+    drawButtonCap (g, cap);
+    const auto ink = juce::Colour (0xffb9b2a4);
+    g.setColour (ink);
+    g.setFont (panelFont (fonts, 12.0f, 0.12f));
+    g.drawText ("MIDI", cap.withTrimmedRight (16.0f).translated (2.0f, -0.5f), juce::Justification::centred);
+
+    const auto grip = juce::Rectangle<float> (9.0f, 9.0f).withCentre ({ cap.getRight() - 11.0f, cap.getCentreY() - 0.5f });
+    juce::Path arrow;
+    arrow.startNewSubPath (grip.getX(), grip.getBottom());
+    arrow.lineTo (grip.getRight(), grip.getY());
+    arrow.startNewSubPath (grip.getX() + 3.5f, grip.getY());
+    arrow.lineTo (grip.getRight(), grip.getY());
+    arrow.lineTo (grip.getRight(), grip.getY() + 5.5f);
+    g.strokePath (arrow, juce::PathStrokeType (1.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
 void drawStepEditModule (juce::Graphics& g, const Fonts& fonts)
@@ -106,10 +135,11 @@ void drawStepEditModule (juce::Graphics& g, const Fonts& fonts)
 
 void drawPatternModule (juce::Graphics& g, const Fonts& fonts)
 {
-    drawDeckFrame (g, fonts, unionOf ({ toRect (kPatternButton[0]), toRect (kChainButton) }), "PATTERN");
+    drawDeckFrame (g, fonts, unionOf ({ toRect (kPatternButton[0]), toRect (kChainButton), toRect (kMidiHandle) }), "PATTERN");
     for (int p = 0; p < kit::kPatternCount; ++p)
         drawButton (g, fonts, kPatternButton[at (p)], kPatternLens[at (p)], kit::kPatternNames[at (p)], 15.0f);
     drawButton (g, fonts, kChainButton, kChainLens, "CHAIN");
+    drawMidiHandle (g, fonts);
 }
 
 void drawMasterModule (juce::Graphics& g, const Fonts& fonts)
