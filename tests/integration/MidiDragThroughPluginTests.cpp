@@ -64,6 +64,22 @@ bool windowNamed (const juce::String& name)
 {
     return pointer ({ "search", "--onlyvisible", "--name", name });
 }
+
+// A plug-in that can open its window, holding the drag session as "Drag Kit".
+std::unique_ptr<kithost::HostedKit> loadDragKit()
+{
+    auto kit = loadKitWithDisplay();
+    if (kit != nullptr && ! kit->loadSessionText (dragSession().serialize(), "Drag Kit"))
+        ADD_FAILURE() << "the plug-in's state holds no session";
+    return kit;
+}
+
+// The handle's centre on the screen.
+juce::Point<int> handleOnScreen (const EditorOnScreen& editor)
+{
+    const auto& handle = kit::layout::kMidiHandle;
+    return editor.screenPoint (handle.centreX(), handle.centreY());
+}
 } // namespace
 
 TEST (MidiDragThroughPlugin, DraggingTheHandleOntoAnotherWindowDeliversTheExportedFile)
@@ -77,9 +93,8 @@ TEST (MidiDragThroughPlugin, DraggingTheHandleOntoAnotherWindowDeliversTheExport
     ASSERT_TRUE (dropped.createDirectory());
 
     const DisplayTurn turn;
-    auto kit = loadKitWithDisplay();
+    auto kit = loadDragKit();
     ASSERT_NE (kit, nullptr);
-    ASSERT_TRUE (kit->loadSessionText (dragSession().serialize(), "Drag Kit"));
     const auto sessionBefore = kit->sessionText();
     {
         const EditorOnScreen editor (kit->instance());
@@ -87,8 +102,7 @@ TEST (MidiDragThroughPlugin, DraggingTheHandleOntoAnotherWindowDeliversTheExport
         DropTarget target (dropped, { 1600, 300 });
         ASSERT_TRUE (target.isOnScreen());
 
-        const auto& handle = kit::layout::kMidiHandle;
-        const auto from = editor.screenPoint (handle.centreX(), handle.centreY());
+        const auto from = handleOnScreen (editor);
         const juce::Point<int> to (1800, 450);
         ASSERT_TRUE (pointer ({ "mousemove", juce::String (from.x), juce::String (from.y), "mousedown", "1" }));
         juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
@@ -119,16 +133,14 @@ TEST (MidiDragThroughPlugin, DraggingTheHandleOntoAnotherWindowDeliversTheExport
 TEST (MidiDragThroughPlugin, AClickOnTheHandleOpensTheSaveChooser)
 {
     const DisplayTurn turn;
-    auto kit = loadKitWithDisplay();
+    auto kit = loadDragKit();
     ASSERT_NE (kit, nullptr);
-    ASSERT_TRUE (kit->loadSessionText (dragSession().serialize(), "Drag Kit"));
     const auto sessionBefore = kit->sessionText();
     {
         const EditorOnScreen editor (kit->instance());
         ASSERT_TRUE (editor.isOpen());
         ASSERT_FALSE (windowNamed ("Export MIDI"));
-        const auto& handle = kit::layout::kMidiHandle;
-        const auto at = editor.screenPoint (handle.centreX(), handle.centreY());
+        const auto at = handleOnScreen (editor);
         ASSERT_TRUE (pointer ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" }));
         bool opened = false;
         for (int wait = 0; wait < 50 && ! opened; ++wait)

@@ -1,5 +1,6 @@
 #include "HostedPluginFixture.h"
 #include "ScratchFolder.h"
+#include "TickPatch.h"
 #include "ToolRun.h"
 #include "WavFile.h"
 
@@ -11,20 +12,6 @@
 
 namespace
 {
-// A short noise burst on its own output that is silent again well within a
-// step: every hit's first sample and its peak can be read off the output.
-kit::EnginePatch burstPatch (float decay)
-{
-    kit::EnginePatch p = kit::makeEmptyVoicePatch();
-    p.noiseLevel = 1.0f;
-    p.noiseVcfBypass = true;
-    p.noiseDecay = 0.005f;
-    p.vcaDecay = decay;
-    p.vcaEgAmount = 0.0f;
-    kit::sanitiseEnginePatch (p);
-    return p;
-}
-
 void lockVelocity (kit::KitState& kit, int voice, int step, float velocity)
 {
     auto content = kit.getStepContent (0, voice, step);
@@ -41,7 +28,7 @@ kit::GrooveDocument roundTripGroove()
     auto& kit = groove.session;
     for (int v = 0; v < kit::kVoiceCount; ++v)
     {
-        kit.setEnginePatch (v, burstPatch (0.003f + 0.001f * static_cast<float> (v)));
+        kit.setEnginePatch (v, tickPatch (0.003f + 0.001f * static_cast<float> (v)));
         kit.setRouting (v, kit::Output::Direct);
     }
     for (const int s : { 0, 4, 8, 12 })

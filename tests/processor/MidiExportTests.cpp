@@ -1,5 +1,6 @@
 #include "ProcessorHarness.h"
 #include "ScriptedPlayHead.h"
+#include "TickPatch.h"
 
 #include "MidiExport.h"
 #include "PlayedPass.h"
@@ -324,25 +325,12 @@ TEST (MidiExport, TheProcessorExportsThePlayingPatternWithoutTouchingTheSession)
 
 namespace
 {
-// Hits a voice starts: with a silent-between-hits burst on a direct output,
-// every hit's first sample and its peak can be read off.
+// Hits a voice starts, read off its direct output.
 struct HitReading
 {
     long onset;
     float peak;
 };
-
-kit::EnginePatch burstPatch()
-{
-    kit::EnginePatch p = kit::makeEmptyVoicePatch();
-    p.noiseLevel = 1.0f;
-    p.noiseVcfBypass = true;
-    p.noiseDecay = 0.005f;
-    p.vcaDecay = 0.003f;
-    p.vcaEgAmount = 0.0f;
-    kit::sanitiseEnginePatch (p);
-    return p;
-}
 
 std::vector<HitReading> hitsOnVoice (ProcessorHarness& h, ScriptedPlayHead& head, long samples, const std::vector<std::tuple<int, int, int>>& notes)
 {
@@ -375,7 +363,7 @@ TEST (MidiExport, HostSyncOffSilencesTheSequencerWhileNotesPlay)
     ProcessorHarness h;
     ScriptedPlayHead head;
     h.processor->setPlayHead (&head);
-    h.processor->setEnginePatch (0, burstPatch());
+    h.processor->setEnginePatch (0, tickPatch());
     h.processor->setRouting (0, kit::Output::Direct);
     h.processor->toggleTrig (0, 0);
     h.processor->toggleTrig (0, 8);
@@ -433,7 +421,7 @@ TEST (MidiExport, AccentNotesPlayTheVoiceAccented)
     const auto peakOf = [] (std::function<void (ProcessorHarness&)> play)
     {
         ProcessorHarness h;
-        h.processor->setEnginePatch (0, burstPatch());
+        h.processor->setEnginePatch (0, tickPatch());
         h.processor->setRouting (0, kit::Output::Direct);
         h.processor->toggleTrig (0, 3);
         h.processor->toggleAccent (0, 3);

@@ -1,5 +1,6 @@
 #include "ProcessorHarness.h"
 #include "ScriptedPlayHead.h"
+#include "TickPatch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,6 @@
 
 namespace
 {
-// A short noise burst that bypasses the filter: it sounds from the very
-// sample of its hit and is over (exactly silent on a direct output) within
-// about 40 ms, so every hit's first sample can be read off the output.
-kit::EnginePatch tickPatch()
-{
-    kit::EnginePatch p = kit::makeEmptyVoicePatch();
-    p.noiseLevel = 1.0f;
-    p.noiseVcfBypass = true;
-    p.noiseDecay = 0.005f;
-    p.vcaDecay = 0.003f;
-    p.vcaEgAmount = 0.0f;
-    kit::sanitiseEnginePatch (p);
-    return p;
-}
-
 struct SequencerRig
 {
     SequencerRig (double rate, int block) : h (rate, block)
