@@ -15,6 +15,7 @@ void MoogLadderFilter::reset (double newSampleRate) noexcept
     sampleRate = static_cast<float> (newSampleRate);
     samplePeriod = static_cast<float> (1.0 / newSampleRate);
     clearState();
+    random.setSeed (kNoiseSeed);
     highPassMode = false;
     setCutoff (std::min (1000.0f, 0.425f * sampleRate));
     setResonance (0.0f);

@@ -59,7 +59,10 @@ private:
     float svfBand = 0.0f;
     bool highPassMode = false;
     float noiseInjection = 0.0f;
-    juce::Random random { 0x4d4f4f47 };
+    // The injected noise starts from the same value whenever a render starts
+    // (reset), so a bounce repeats bit for bit.
+    static constexpr juce::int64 kNoiseSeed = 0x4d4f4f47;
+    juce::Random random { kNoiseSeed };
     float stageInputs[4] {};
     float stages[4] {};
 
