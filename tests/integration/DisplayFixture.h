@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostedPluginFixture.h"
+#include "QueuedXEvents.h"
 #include "TolerantXErrors.h"
 
 // What the tests that put the editor on the X display share: taking turns
@@ -9,7 +10,8 @@
 
 // The tests that put a window on the display take turns with each other,
 // even when ctest runs them side by side: a window opened on top of another
-// test's would take that test's pointer and hide its pixels.
+// test's would take that test's pointer and hide its pixels. During its turn
+// a test's X events reach their windows however they were read.
 class DisplayTurn
 {
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
     juce::InterProcessLock lock { "zantorik-kit-display-tests" };
+    QueuedXEvents events;
 };
 
 // A fresh plug-in for a test that opens its window on the display, through

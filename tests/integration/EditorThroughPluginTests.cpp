@@ -153,12 +153,7 @@ TEST (EditorThroughPlugin, OpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
     openPaintResizeAndCloseFiveTimesWhileAudioRuns (loadKitWithDisplay());
 }
 
-// Held back: through the framework's LV2 hosting the UI opened a third or
-// fourth time after a close stays unpainted for seconds (the first, second
-// and fifth paint), and it is not yet known whether the plug-in's UI or the
-// test host's LV2 UI embedding is at fault. Run it with
-// --gtest_also_run_disabled_tests.
-TEST (EditorThroughPlugin, DISABLED_TheLv2UiOpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
+TEST (EditorThroughPlugin, TheLv2UiOpensPaintsResizesAndClosesFiveTimesWhileAudioRuns)
 {
     const DisplayTurn turn;
     openPaintResizeAndCloseFiveTimesWhileAudioRuns (loadKitWithDisplay ([] (double rate, int block) { return loadLv2Kit (rate, block); }));
