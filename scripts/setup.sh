@@ -14,7 +14,7 @@ packages=(
     locales
     fonts-roboto-unhinted fonts-dejavu-core
     xvfb xauth xdotool imagemagick
-    lilv-utils lv2-dev
+    lilv-utils lv2-dev sordi
 )
 
 missing=()

@@ -22,15 +22,19 @@ juce_add_plugin(ZantorikKit
 # before the URI chosen above is read; defined on the wrapper, ours wins.
 target_compile_definitions(ZantorikKit_LV2 PRIVATE JucePlugin_LV2URI="${KIT_LV2_URI}")
 
-# The framework writes the LV2 description's scale points of choice
-# parameters at normalised positions while giving them their plain range;
-# this puts them on the plain range, after the framework's own post-build step.
-add_executable(lv2-scale-points ${PROJECT_SOURCE_DIR}/tools/lv2-scale-points.cpp)
-target_compile_options(lv2-scale-points PRIVATE -Wall -Wextra)
-add_dependencies(ZantorikKit_LV2 lv2-scale-points)
-add_custom_command(TARGET ZantorikKit_LV2 POST_BUILD
-    COMMAND lv2-scale-points "$<TARGET_FILE_DIR:ZantorikKit_LV2>/dsp.ttl"
-    VERBATIM)
+# Two corrections to the LV2 description, made after the framework's own
+# post-build step writes it: the scale points of choice parameters, which it
+# writes at normalised positions while giving the parameters their plain
+# range, go onto the plain range; and the audio ports, which it numbers, are
+# named after their buses, as the VST3 shows them.
+foreach(_kit_lv2_step lv2-scale-points lv2-port-names)
+    add_executable(${_kit_lv2_step} ${PROJECT_SOURCE_DIR}/tools/${_kit_lv2_step}.cpp)
+    target_compile_options(${_kit_lv2_step} PRIVATE -Wall -Wextra)
+    add_dependencies(ZantorikKit_LV2 ${_kit_lv2_step})
+    add_custom_command(TARGET ZantorikKit_LV2 POST_BUILD
+        COMMAND ${_kit_lv2_step} "$<TARGET_FILE_DIR:ZantorikKit_LV2>/dsp.ttl"
+        VERBATIM)
+endforeach()
 
 file(GLOB KIT_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/*.cpp)
 file(GLOB KIT_PROCESSOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/processor/*.cpp)

@@ -8,11 +8,11 @@
 // onto the plain range: index = normalised position × maximum. Switches
 // (range 0..1) are unaffected.
 
+#include "Lv2Description.h"
+
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 namespace
@@ -48,33 +48,8 @@ int main (int argc, char** argv)
         std::fprintf (stderr, "usage: lv2-scale-points <bundle>/dsp.ttl\n");
         return 2;
     }
-    std::ifstream in (argv[1], std::ios::binary);
-    std::stringstream whole;
-    whole << in.rdbuf();
-    const std::string text = whole.str();
-    if (! in || text.empty())
-    {
-        std::fprintf (stderr, "lv2-scale-points: cannot read %s\n", argv[1]);
+    std::string text;
+    if (! lv2description::read (argv[1], text))
         return 1;
-    }
-
-    // The description's statements are separated by blank lines.
-    std::string out;
-    size_t start = 0;
-    while (start < text.size())
-    {
-        const size_t blank = text.find ("\n\n", start);
-        const size_t end = blank == std::string::npos ? text.size() : blank + 2;
-        out += correctedStatement (text.substr (start, end - start));
-        start = end;
-    }
-
-    std::ofstream file (argv[1], std::ios::binary | std::ios::trunc);
-    file << out;
-    if (! file)
-    {
-        std::fprintf (stderr, "lv2-scale-points: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return lv2description::write (argv[1], lv2description::mapStatements (text, correctedStatement)) ? 0 : 1;
 }

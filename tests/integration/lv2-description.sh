@@ -2,8 +2,9 @@
 # The built LV2 bundle as an LV2 host reads it, through lilv's own tools:
 # lv2-description.sh <bundle>. The plug-in is listed by its URI, is an
 # instrument with an X11 UI, takes MIDI (and the host's time position) on
-# its one atom input, has no audio input and ten audio outputs: "MAIN" as a
-# left/right pair in one group, then one group per direct output.
+# its one atom input, has no audio input and ten audio outputs named after
+# the VST3's buses: "MAIN L" and "MAIN R" in the stereo group "MAIN", then
+# "TM 01" to "TM 08", each alone in a mono group of its name.
 set -euo pipefail
 bundle=$1
 uri=https://orvikstrand-dsp.example/plugins/zantorik-kit
@@ -44,20 +45,28 @@ audio_out=$(grep 'lv2core#AudioPort' <<<"$ports" | grep 'lv2core#OutputPort' || 
 count "audio inputs" 0 "$(grep 'lv2core#AudioPort' <<<"$ports" | grep -c 'lv2core#InputPort' || true)"
 count "audio outputs" 10 "$(grep -c . <<<"$audio_out")"
 count "groups of the audio outputs" 9 "$(grep -oE 'Group: [^ ]+' <<<"$audio_out" | sort -u | grep -c .)"
-expect "MAIN left" "Symbol: audio_out_1 .*Group: $uri:output_group_1 Designation: http://lv2plug.in/ns/ext/port-groups#left" "$audio_out"
-expect "MAIN right" "Symbol: audio_out_2 .*Group: $uri:output_group_1 Designation: http://lv2plug.in/ns/ext/port-groups#right" "$audio_out"
+expect "MAIN left" "Symbol: audio_out_1 Name: MAIN L Group: $uri:output_group_1 Designation: http://lv2plug.in/ns/ext/port-groups#left" "$audio_out"
+expect "MAIN right" "Symbol: audio_out_2 Name: MAIN R Group: $uri:output_group_1 Designation: http://lv2plug.in/ns/ext/port-groups#right" "$audio_out"
 for v in 1 2 3 4 5 6 7 8; do
-    expect "TM 0$v alone in its group" "Symbol: audio_out_$((v + 2)) .*Group: $uri:output_group_$((v + 1)) " "$audio_out"
+    expect "TM 0$v alone in its group" "Symbol: audio_out_$((v + 2)) Name: TM 0$v Group: $uri:output_group_$((v + 1)) " "$audio_out"
 done
 count "atom inputs" 1 "$(grep 'atom#AtomPort' <<<"$ports" | grep -c 'lv2core#InputPort' || true)"
 
 # What lv2info does not print, straight from the description lilv read: the
-# events the atom input takes, the group names and the parameters.
+# events the atom input takes and the parameters; and, as the description's
+# statements (serd's sordi, which lilv reads it with), the groups' names and kinds.
 ttl=$bundle/dsp.ttl
 atom_in=$(awk '/a lv2:InputPort , atom:AtomPort/,/lv2:name/' "$ttl" | tr -s '\t\n ' ' ')
 expect "MIDI on the atom input" 'atom:supports midi:MidiEvent , patch:Message , time:Position ;' "$atom_in"
-groups=$(grep -A2 'a pg:OutputGroup' "$ttl" | grep -oE 'lv2:name "[^"]*"' | tr '\n' ' ')
-expect "group names" '^lv2:name "MAIN" lv2:name "TM 01" lv2:name "TM 02" .*lv2:name "TM 08" $' "$groups"
+statements=$(sordi -i turtle -o ntriples "$ttl")
+pg=http://lv2plug.in/ns/ext/port-groups
+group_statements() { grep -F "<$uri:output_group_$1> " <<<"$statements" || true; }
+expect "MAIN named" '<http://lv2plug.in/ns/lv2core#name> "MAIN" \.$' "$(group_statements 1)"
+expect "MAIN a stereo group" "#type> <$pg#StereoGroup> \\.\$" "$(group_statements 1)"
+for v in 1 2 3 4 5 6 7 8; do
+    expect "TM 0$v named" "<http://lv2plug.in/ns/lv2core#name> \"TM 0$v\" \\.\$" "$(group_statements $((v + 1)))"
+    expect "TM 0$v a mono group" "#type> <$pg#MonoGroup> \\.\$" "$(group_statements $((v + 1)))"
+done
 count "parameters" 358 "$(grep -c 'a lv2:Parameter' "$ttl")"
 
 if ((failures)); then
