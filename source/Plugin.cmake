@@ -22,12 +22,13 @@ juce_add_plugin(ZantorikKit
 # before the URI chosen above is read; defined on the wrapper, ours wins.
 target_compile_definitions(ZantorikKit_LV2 PRIVATE JucePlugin_LV2URI="${KIT_LV2_URI}")
 
-# Two corrections to the LV2 description, made after the framework's own
+# Three corrections to the LV2 description, made after the framework's own
 # post-build step writes it: the scale points of choice parameters, which it
 # writes at normalised positions while giving the parameters their plain
-# range, go onto the plain range; and the audio ports, which it numbers, are
-# named after their buses, as the VST3 shows them.
-foreach(_kit_lv2_step lv2-scale-points lv2-port-names)
+# range, go onto the plain range; the audio ports, which it numbers, are
+# named after their buses, as the VST3 shows them; and the parameters get the
+# units and steps the engine controls' table gives them.
+foreach(_kit_lv2_step lv2-scale-points lv2-port-names lv2-parameter-units)
     add_executable(${_kit_lv2_step} ${PROJECT_SOURCE_DIR}/tools/${_kit_lv2_step}.cpp)
     target_compile_options(${_kit_lv2_step} PRIVATE -Wall -Wextra)
     add_dependencies(ZantorikKit_LV2 ${_kit_lv2_step})
@@ -35,6 +36,7 @@ foreach(_kit_lv2_step lv2-scale-points lv2-port-names)
         COMMAND ${_kit_lv2_step} "$<TARGET_FILE_DIR:ZantorikKit_LV2>/dsp.ttl"
         VERBATIM)
 endforeach()
+target_link_libraries(lv2-parameter-units PRIVATE kit_model)
 
 file(GLOB KIT_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/engine/*.cpp)
 file(GLOB KIT_PROCESSOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/processor/*.cpp)

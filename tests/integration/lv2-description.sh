@@ -69,6 +69,31 @@ for v in 1 2 3 4 5 6 7 8; do
 done
 count "parameters" 358 "$(grep -c 'a lv2:Parameter' "$ttl")"
 
+# Units where a parameter's plain value is in one: a table of parameter,
+# property and value, then how many parameters carry each unit (per voice:
+# four frequencies, six decays, two pitch sweeps).
+lv2=http://lv2plug.in/ns/lv2core
+units=http://lv2plug.in/ns/extensions/units
+while read -r parameter property value; do
+    expect "$parameter $property $value" "^<$uri:$parameter> <$property> $value \\.\$" "$statements"
+done <<EOF
+e_s1_vco1_freq $units#unit <$units#hz>
+e_s8_vcf_cutoff $units#unit <$units#hz>
+e_s3_vcf_decay $units#unit <$units#s>
+e_s2_vco2_pitch_eg $units#unit <$units#semitone12TET>
+glue $units#unit <$units#pc>
+e_s5_retrig_pulses $lv2#portProperty <$lv2#integer>
+e_s5_retrig_pulses http://lv2plug.in/ns/ext/port-props#rangeSteps "8"\^\^<http://www.w3.org/2001/XMLSchema#integer>
+EOF
+unit_count() { grep -c "> <$units#unit> <$units#$1> \.\$" <<<"$statements" || true; }
+count "parameters in hertz" 32 "$(unit_count hz)"
+count "parameters in seconds" 48 "$(unit_count s)"
+count "parameters in semitones" 16 "$(unit_count semitone12TET)"
+count "parameters in percent" 1 "$(unit_count pc)"
+for none in e_s1_lfo_rate e_s1_vco1_level e_s1_gain m_s1_0 vol_s1 output; do
+    count "no unit on $none" 0 "$(grep -c "^<$uri:$none> <$units#unit>" <<<"$statements" || true)"
+done
+
 if ((failures)); then
     echo "$failures check(s) failed"
     exit 1
