@@ -48,15 +48,16 @@ sanitized=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art" -DKIT_BUILD_PLUGIN=OF
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
 bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined "${sanitized[@]}"
 cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
-    kit-editor-tests ZantorikKit_VST3
+    kit-editor-tests ZantorikKit_VST3 ZantorikKit_LV2
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The factory library's survey renders every voice for its sound, not for
 # memory safety; the plain run above covers it.
 run_ctest build-asan -E '^kit-library-tests|^FactoryVoices'
 
-# The editor's window opened, resized and closed through the sanitized VST3,
-# leaks checked when the host exits: the plain build's host loads the
-# sanitized bundle, with the sanitizers' runtimes loaded ahead of it.
+# The editor's window opened, resized and closed through the sanitized VST3
+# and as the sanitized LV2's UI, and the LV2's renders, state and wrapper
+# against the VST3, leaks checked when the host exits: the plain build's host
+# loads the sanitized bundles, with the sanitizers' runtimes loaded ahead of it.
 # LeakSanitizer's scan of dynamically allocated thread-local blocks crashes
 # (GCC 12) on the one-byte block the framework's VST3 wrapper keeps, or not,
 # depending on how the host's memory happens to be laid out; thread-local
@@ -68,16 +69,16 @@ run_ctest build-asan -E '^kit-library-tests|^FactoryVoices'
 # allocator-pairing check reports against the host; that one check is off
 # here (every other check, and all of them in the sanitized test runs above,
 # stay on).
-# The LV2's UI test runs in the plain phase only: no sanitized LV2 is built.
-phase "The editor through the sanitized VST3"
+phase "The editor and the LV2 through the sanitized plug-ins"
 log=$(mktemp)
 status=0
 env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
     HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
     XDG_DATA_HOME="$PWD/build/test-home/.local/share" XDG_CONFIG_HOME="$PWD/build/test-home/.config" \
     KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/VST3/ZANTORIK-KIT.vst3" \
+    KIT_LV2_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/LV2/ZANTORIK-KIT.lv2" \
     LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libubsan.so)" \
-    build/tests/integration/kit-integration-tests --gtest_filter='EditorThroughPlugin.*:-EditorThroughPlugin.TheLv2Ui*' 2>&1 | tee "$log" || status=$?
+    build/tests/integration/kit-integration-tests --gtest_filter='EditorThroughPlugin.*:Lv2ThroughPlugin.*' 2>&1 | tee "$log" || status=$?
 ok=$(grep -c '^\[       OK \]' "$log" || true)
 bad=$(grep -cE '^\[  FAILED  \] .*\([0-9]+ ms\)' "$log" || true)
 [[ $status -ne 0 && $bad -eq 0 ]] && bad=1

@@ -65,6 +65,9 @@ if(KIT_SANITIZE)
     endforeach()
     set_property(SOURCE ${KIT_PLUGIN_OWN_SOURCES} APPEND PROPERTY COMPILE_OPTIONS ${_kit_san_flags} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(ZantorikKit PUBLIC ${_kit_san_flags})
+    # The framework's helper loads the built LV2 to write its description: a
+    # sanitized plug-in needs the sanitizers' runtimes in the program that loads it.
+    target_link_options(juce_lv2_helper PRIVATE ${_kit_san_flags})
 endif()
 
 # The oscillators' triangle normally uses fast complex rotations; this switch makes
