@@ -55,8 +55,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 run_ctest build-asan -E '^kit-library-tests|^FactoryVoices'
 
 # The editor's window opened, resized and closed through the sanitized VST3
-# and as the sanitized LV2's UI, and the LV2's renders, state and wrapper
-# against the VST3, leaks checked when the host exits: the plain build's host
+# and as the sanitized LV2's UI, a pattern dragged out of it, and the LV2's
+# renders, state and wrapper against the VST3, leaks checked when the host exits: the plain build's host
 # loads the sanitized bundles, with the sanitizers' runtimes loaded ahead of it.
 # LeakSanitizer's scan of dynamically allocated thread-local blocks crashes
 # (GCC 12) on the one-byte block the framework's VST3 wrapper keeps, or not,
@@ -78,7 +78,7 @@ env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" ASAN_OPTIO
     KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/VST3/ZANTORIK-KIT.vst3" \
     KIT_LV2_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/LV2/ZANTORIK-KIT.lv2" \
     LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libubsan.so)" \
-    build/tests/integration/kit-integration-tests --gtest_filter='EditorThroughPlugin.*:Lv2ThroughPlugin.*' 2>&1 | tee "$log" || status=$?
+    build/tests/integration/kit-integration-tests --gtest_filter='EditorThroughPlugin.*:Lv2ThroughPlugin.*:MidiDragThroughPlugin.*' 2>&1 | tee "$log" || status=$?
 ok=$(grep -c '^\[       OK \]' "$log" || true)
 bad=$(grep -cE '^\[  FAILED  \] .*\([0-9]+ ms\)' "$log" || true)
 [[ $status -ne 0 && $bad -eq 0 ]] && bad=1
