@@ -17,6 +17,30 @@ packages=(
     lilv-utils lv2-dev sordi
 )
 
+# apt refuses at once while another program holds the package manager (a
+# desktop's automatic updates often do): wait for it instead, and say so.
+apt_waiting() {
+    local log status said=0
+    log=$(mktemp)
+    for ((tries = 0; tries < 720; ++tries)); do
+        status=0
+        "$@" >"$log" 2>&1 || status=$?
+        if ((status == 0)) || ! grep -qE 'Could not get lock|Unable to (acquire|lock)' "$log"; then
+            cat "$log"
+            rm -f "$log"
+            return "$status"
+        fi
+        if ((!said)); then
+            echo "Waiting for another program to finish with the package manager (up to an hour)..."
+            said=1
+        fi
+        sleep 5
+    done
+    cat "$log"
+    rm -f "$log"
+    return 1
+}
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,8 +50,8 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     sudo_cmd=()
     [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    apt_waiting "${sudo_cmd[@]}" apt-get update -qq
+    apt_waiting env DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
 # The locale tests write and read numbers under a comma-decimal locale.
