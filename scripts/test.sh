@@ -63,16 +63,10 @@ run_ctest build-asan -E '^kit-library-tests|^FactoryVoices'
 # depending on how the host's memory happens to be laid out; thread-local
 # storage is therefore left unscanned, which can only add reports, and the
 # two it adds, the dynamic loader's own, are suppressed by name.
-# The host itself is not sanitized: its inlined standard library pairs a
-# sort's scratch buffer from the non-throwing operator new with a plain free
-# when the window takes the keyboard focus, which AddressSanitizer's
-# allocator-pairing check reports against the host; that one check is off
-# here (every other check, and all of them in the sanitized test runs above,
-# stay on).
 phase "The editor and the LV2 through the sanitized plug-ins"
 log=$(mktemp)
 status=0
-env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
+env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" ASAN_OPTIONS="$ASAN_OPTIONS" \
     HOME="$PWD/build/test-home" XDG_DOCUMENTS_DIR="$PWD/build/test-home/Documents" \
     XDG_DATA_HOME="$PWD/build/test-home/.local/share" XDG_CONFIG_HOME="$PWD/build/test-home/.config" \
     KIT_VST3_BUNDLE="$PWD/build-asan/source/ZantorikKit_artefacts/RelWithDebInfo/VST3/ZANTORIK-KIT.vst3" \

@@ -60,9 +60,23 @@ kit::KitState dragSession()
     return kit;
 }
 
-bool windowNamed (const juce::String& name)
+// The ids of the visible windows with that title, of any program.
+juce::StringArray windowsNamed (const juce::String& name)
 {
-    return pointer ({ "search", "--onlyvisible", "--name", name });
+    juce::ChildProcess search;
+    if (! search.start (juce::StringArray { "xdotool", "search", "--onlyvisible", "--name", name }))
+        return {};
+    auto ids = juce::StringArray::fromLines (search.readAllProcessOutput());
+    ids.removeEmptyStrings();
+    return ids;
+}
+
+bool anyNewWindow (const juce::StringArray& now, const juce::StringArray& before)
+{
+    for (const auto& id : now)
+        if (! before.contains (id))
+            return true;
+    return false;
 }
 
 // A plug-in that can open its window, holding the drag session as "Drag Kit".
@@ -136,21 +150,26 @@ TEST (MidiDragThroughPlugin, AClickOnTheHandleOpensTheSaveChooser)
     auto kit = loadDragKit();
     ASSERT_NE (kit, nullptr);
     const auto sessionBefore = kit->sessionText();
+    const auto before = windowsNamed ("Export MIDI");
     {
         const EditorOnScreen editor (kit->instance());
         ASSERT_TRUE (editor.isOpen());
-        ASSERT_FALSE (windowNamed ("Export MIDI"));
         const auto at = handleOnScreen (editor);
         ASSERT_TRUE (pointer ({ "mousemove", juce::String (at.x), juce::String (at.y), "click", "1" }));
         bool opened = false;
         for (int wait = 0; wait < 50 && ! opened; ++wait)
         {
             juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-            opened = windowNamed ("Export MIDI");
+            opened = anyNewWindow (windowsNamed ("Export MIDI"), before);
         }
         EXPECT_TRUE (opened) << "a window titled \"Export MIDI\" opens";
     }
-    // The chooser goes with the editor.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    bool closed = false;
+    for (int wait = 0; wait < 50 && ! closed; ++wait)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        closed = ! anyNewWindow (windowsNamed ("Export MIDI"), before);
+    }
+    EXPECT_TRUE (closed) << "the chooser goes with the editor";
     EXPECT_EQ (kit->sessionText(), sessionBefore);
 }
