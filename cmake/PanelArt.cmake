@@ -34,17 +34,7 @@ if(KIT_PREBUILT_PANEL_ART)
 else()
     file(GLOB KIT_PANEL_ART_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/panel-art/*.cpp)
     add_executable(kit-panel-art ${KIT_PANEL_ART_SOURCES})
-    target_compile_definitions(kit-panel-art PRIVATE
-        JUCE_STANDALONE_APPLICATION=1
-        JUCE_USE_CURL=0
-        JUCE_WEB_BROWSER=0
-        JUCE_DISPLAY_SPLASH_SCREEN=0
-        JUCE_REPORT_APP_USAGE=0)
-    target_link_libraries(kit-panel-art PRIVATE
-        kit_model
-        juce::juce_graphics
-        PkgConfig::KIT_SYSTEM_CODECS
-        juce::juce_recommended_config_flags)
+    target_link_libraries(kit-panel-art PRIVATE kit_model kit_juce_graphics juce::juce_recommended_config_flags)
     # The editor's palette is shared with the picture.
     target_include_directories(kit-panel-art PRIVATE ${PROJECT_SOURCE_DIR}/source/editor)
     set_source_files_properties(${KIT_PANEL_ART_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra")

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh tests
 bash scripts/configure.sh build
 cmake --build build --target ZantorikKit_Standalone >/dev/null
 

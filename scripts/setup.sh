@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests and the instrument need on a
-# Debian machine. Safe to run again: it only calls apt when something is missing.
+# Installs what building and playing the instrument needs on a Debian
+# machine; `setup.sh tests` adds what the tests need (the sanitizers' and
+# fuzzer's compiler, a virtual display, the LV2 tools). Safe to run again: it
+# only calls apt when something is missing.
 set -euo pipefail
 
 packages=(
@@ -10,12 +12,16 @@ packages=(
     libpng-dev libjpeg-dev zlib1g-dev
     libasound2-dev libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev
     libfreetype-dev libfontconfig1-dev libgl-dev
-    clang libclang-rt-14-dev
     locales
     fonts-roboto-unhinted fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
-    lilv-utils lv2-dev sordi
 )
+if [[ ${1:-} == tests ]]; then
+    packages+=(
+        clang libclang-rt-14-dev
+        xvfb xauth xdotool imagemagick
+        lilv-utils lv2-dev sordi
+    )
+fi
 
 # apt refuses at once while another program holds the package manager (a
 # desktop's automatic updates often do): wait for it instead, and say so.

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh tests
 
 # The editor tests open the plug-in's window through the real VST3: they get
 # a virtual display of their own, gone when the tests end.
@@ -41,10 +41,11 @@ phase "Tests"
 run_ctest build
 
 phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# The sanitized builds take the panel art the plain build drew, and are
+# The sanitized builds take the panel art the plain build drew and the
+# framework it compiled (the framework is never instrumented), and are
 # optimised lightly: they compile in half the time, and the sanitizers see
 # everything just as well.
-sanitized=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art" -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
+sanitized=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art" -DKIT_PREBUILT_JUCE="$PWD/build/juce" -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
 bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined "${sanitized[@]}"
 cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \

@@ -51,19 +51,24 @@ target_include_directories(ZantorikKit PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}/editor
     ${CMAKE_CURRENT_SOURCE_DIR}/documents/files)
 
-# Warnings and sanitizers for our own files only; JUCE's module sources are
-# compiled in the same target but are not ours to police. Multiply-adds are
-# never fused: the engine's copies for different processors (and a lone
+# The shared-code target holds our own files and the framework's small
+# plug-in utilities file; the modules come from kit_juce_plugin. Multiply-adds
+# are never fused: the engine's copies for different processors (and a lone
 # voice beside a bank voice) must round exactly alike. The vector-ABI note
-# concerns the 8-lane helpers, which are only ever inlined.
-set_source_files_properties(${KIT_PLUGIN_OWN_SOURCES} PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra;-Wno-psabi;-ffp-contract=off")
+# concerns the 8-lane helpers, which are only ever inlined. The options are
+# the target's, not the files', so that the precompiled framework headers
+# below were compiled exactly as every file that uses them.
+target_compile_options(ZantorikKit PRIVATE -Wall -Wextra -Wno-psabi -ffp-contract=off)
+get_target_property(_kit_plugin_utils_sources juce::juce_audio_plugin_client_utils INTERFACE_SOURCES)
+set_source_files_properties(${_kit_plugin_utils_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -w)
+target_precompile_headers(ZantorikKit PRIVATE <juce_audio_processors/juce_audio_processors.h> <juce_dsp/juce_dsp.h>)
 if(KIT_SANITIZE)
     string(REPLACE "," ";" _kit_san_list "${KIT_SANITIZE}")
     set(_kit_san_flags "")
     foreach(_s IN LISTS _kit_san_list)
         list(APPEND _kit_san_flags -fsanitize=${_s})
     endforeach()
-    set_property(SOURCE ${KIT_PLUGIN_OWN_SOURCES} APPEND PROPERTY COMPILE_OPTIONS ${_kit_san_flags} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_compile_options(ZantorikKit PRIVATE ${_kit_san_flags} -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(ZantorikKit PUBLIC ${_kit_san_flags})
     # The framework's helper loads the built LV2 to write its description: a
     # sanitized plug-in needs the sanitizers' runtimes in the program that loads it.
@@ -78,40 +83,24 @@ if(KIT_LITERAL_TRIANGLE)
     set_property(SOURCE ${KIT_ENGINE_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS KIT_LITERAL_TRIANGLE=1)
 endif()
 
-target_compile_definitions(ZantorikKit PUBLIC
-    JUCE_WEB_BROWSER=0
-    JUCE_USE_CURL=0
-    JUCE_VST3_CAN_REPLACE_VST2=0
-    JUCE_VST3_EMULATE_MIDI_CC_WITH_PARAMETERS=0
-    JUCE_DISPLAY_SPLASH_SCREEN=0
-    JUCE_REPORT_APP_USAGE=0
-    JUCE_USE_FLAC=0
-    JUCE_USE_OGGVORBIS=0
-    JUCE_USE_MP3AUDIOFORMAT=0
-    JUCE_USE_LAME_AUDIO_FORMAT=0
-    JUCE_USE_WINDOWS_MEDIA_FORMAT=0
-    JUCE_MODAL_LOOPS_PERMITTED=1
-    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
-
-
 target_link_libraries(ZantorikKit
-    PRIVATE
-        juce::juce_audio_utils
-        juce::juce_audio_processors
-        juce::juce_audio_formats
-        juce::juce_dsp
-        juce::juce_gui_extra
     PUBLIC
+        kit_juce_plugin
         kit_model
         kit_documents
         kit_assets
         kit_fonts
-        PkgConfig::KIT_SYSTEM_CODECS
         juce::juce_recommended_config_flags)
 
 # Let tests and benchmarks compile against the shared code with the same
 # module configuration, without compiling the modules a second time.
+# They take its precompiled framework headers too, which are only used when
+# compiled with the same options: position-independent code as a library's,
+# not an executable's, and the same hidden visibility.
 function(kit_use_plugin_code target)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_compile_options(${target} PRIVATE -fPIC -Wno-psabi -ffp-contract=off)
+    target_precompile_headers(${target} REUSE_FROM ZantorikKit)
     target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:ZantorikKit,INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:ZantorikKit,COMPILE_DEFINITIONS>)
     target_link_libraries(${target} PRIVATE ZantorikKit)
