@@ -6,6 +6,7 @@
 #include "RenderJob.h"
 #include "WavFile.h"
 
+#include "GrooveDocument.h"
 #include "KitState.h"
 #include "MidiExport.h"
 #include "PlayedPass.h"
@@ -259,7 +260,7 @@ int runMidi (const Options& options)
     if (options.values.containsKey ("--tempo"))
     {
         settings.tempo = options.values["--tempo"].getDoubleValue();
-        if (! (settings.tempo >= 20.0 && settings.tempo <= 999.0))
+        if (! (settings.tempo >= kit::kGrooveSlowestTempo && settings.tempo <= kit::kGrooveFastestTempo))
             return fail ("--tempo takes 20 to 999 BPM");
     }
     settings.swing = source.swing;

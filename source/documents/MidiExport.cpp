@@ -1,5 +1,6 @@
 #include "MidiExport.h"
 
+#include "GrooveDocument.h"
 #include "PlainFileNames.h"
 #include "PlayedPass.h"
 
@@ -11,9 +12,6 @@ namespace kit::midi
 
 namespace
 {
-
-constexpr double kSlowestTempo = 20.0;
-constexpr double kFastestTempo = 999.0;
 
 struct NoteEvent
 {
@@ -68,7 +66,7 @@ void appendBigEndian (std::vector<std::uint8_t>& out, std::uint32_t value, int b
 
 double usableTempo (double tempo)
 {
-    return std::isfinite (tempo) && tempo >= kSlowestTempo && tempo <= kFastestTempo ? tempo : kDefaultTempo;
+    return std::isfinite (tempo) && tempo >= kGrooveSlowestTempo && tempo <= kGrooveFastestTempo ? tempo : kDefaultTempo;
 }
 
 std::vector<NoteEvent> noteEvents (const PlayedPass& pass, const KitState& kit, double swing, std::int64_t endTick)
