@@ -1,9 +1,10 @@
-// One full editor frame on the software renderer, as the 30 Hz timer asks
-// for it, with a busy kit playing: every kind of lamp lit and the playhead
-// moving; the same with the voice browser open over it, and the browser's
-// idle tick. The frame blits the panel picture scaled once per resize; the
-// last two benchmarks time what a literal frame would add instead (scaling
-// the whole picture again at high quality) against that blit.
+// One full editor frame on the software renderer with a busy kit playing:
+// every kind of lamp lit and the playhead moving; a playing tick, which
+// paints only the parts of the window that changed, against it; the full
+// frame with the voice browser open over it, and the browser's idle tick.
+// The frame blits the panel picture scaled once per resize; the last two
+// benchmarks time what a literal frame would add instead (scaling the whole
+// picture again at high quality) against that blit.
 
 #include "BrowserLayout.h"
 #include "BusyKit.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -94,6 +96,83 @@ void BM_EditorFullFrame (benchmark::State& state)
     timeFrames (state, busy);
 }
 BENCHMARK (BM_EditorFullFrame)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+
+// The busy kit playing as a host would run it, with no voice auditioned: a
+// frame's time of audio, the tick, and the paint of just what the tick
+// marked, as the window's peer paints it over the last frame.
+struct PlayingEditor : BusyEditor
+{
+    explicit PlayingEditor (int width) : BusyEditor (width) { paint (editor->getLocalBounds()); }
+
+    // Returns whether the playhead moved to another step.
+    bool renderFrameOfAudio()
+    {
+        const auto step = processor->sequencer().stepPosition.load();
+        for (int b = 0; b < kBlocksPerFrame; ++b)
+            processor->processBlock (buffer, midi);
+        return processor->sequencer().stepPosition.load() != step;
+    }
+
+    void paint (const juce::RectangleList<int>& region)
+    {
+        juce::Graphics g (frame);
+        g.reduceClipRegion (region);
+        editor->paintEntireComponent (g, true);
+    }
+
+    void tickAndPaint()
+    {
+        editor->timerCallback();
+        lastRegion = editor->markedRegion();
+        paint (lastRegion);
+    }
+
+    juce::RectangleList<int> lastRegion;
+};
+
+double millisecondsSince (std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
+}
+
+// The tick on which the playhead moves one step, a few voices are hit and
+// their lamps flash: the timer's look and diff and the paint of what it
+// marked. The frames in between are ticked and painted untimed. Beside it,
+// a full frame of the same panel, and the share of the window repainted.
+void BM_EditorPlayingTick (benchmark::State& state)
+{
+    PlayingEditor playing (static_cast<int> (state.range (0)));
+    double tickMs = 0.0;
+    double markedPixels = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        while (! playing.renderFrameOfAudio())
+            playing.tickAndPaint();
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        playing.tickAndPaint();
+        state.PauseTiming();
+        tickMs += millisecondsSince (start);
+        for (const auto& r : playing.lastRegion)
+            markedPixels += static_cast<double> (r.getWidth()) * r.getHeight();
+        state.ResumeTiming();
+    }
+
+    constexpr int kFullFrames = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFullFrames; ++i)
+        playing.paint (playing.editor->getLocalBounds());
+    const double fullMs = millisecondsSince (start) / kFullFrames;
+
+    const auto ticks = static_cast<double> (state.iterations());
+    const double windowPixels = static_cast<double> (playing.editor->getWidth()) * playing.editor->getHeight();
+    state.counters["ms_per_tick"] = tickMs / ticks;
+    state.counters["full_frame_ms"] = fullMs;
+    state.counters["tick_share_of_full_frame"] = tickMs / ticks / fullMs;
+    state.counters["window_share_repainted"] = markedPixels / ticks / windowPixels;
+}
+BENCHMARK (BM_EditorPlayingTick)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
 
 // A voice library of 40 kicks in a folder of its own, never the user's: the
 // documents folder points there while the object lives.
