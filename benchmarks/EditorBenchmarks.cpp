@@ -16,8 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace
@@ -97,9 +97,9 @@ void BM_EditorFullFrame (benchmark::State& state)
 }
 BENCHMARK (BM_EditorFullFrame)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
 
-// The busy kit playing as a host would run it, with no voice auditioned: a
-// frame's time of audio, the tick, and the paint of just what the tick
-// marked, as the window's peer paints it over the last frame.
+// The busy kit playing as a host would run it: a frame's time of audio, the
+// tick, and the paint of just what the tick marked, as the window's peer
+// paints it over the last frame.
 struct PlayingEditor : BusyEditor
 {
     explicit PlayingEditor (int width) : BusyEditor (width) { paint (editor->getLocalBounds()); }
@@ -111,6 +111,17 @@ struct PlayingEditor : BusyEditor
         for (int b = 0; b < kBlocksPerFrame; ++b)
             processor->processBlock (buffer, midi);
         return processor->sequencer().stepPosition.load() != step;
+    }
+
+    // Two voices played from their HIT buttons, heard in one block: their
+    // lamps light on the next tick, and the two lit a step before go dark
+    // on the tick after their fourth.
+    void hitTwoVoices()
+    {
+        processor->auditionVoice (nextHit % kit::kVoiceCount);
+        processor->auditionVoice ((nextHit + 3) % kit::kVoiceCount);
+        ++nextHit;
+        processor->processBlock (buffer, midi);
     }
 
     void paint (const juce::RectangleList<int>& region)
@@ -128,17 +139,23 @@ struct PlayingEditor : BusyEditor
     }
 
     juce::RectangleList<int> lastRegion;
+    int nextHit = 0;
 };
 
-double millisecondsSince (std::chrono::steady_clock::time_point start)
+// This thread's processor time in milliseconds: on a machine shared with
+// other work, the wall clock would count their time too.
+double threadMilliseconds()
 {
-    return std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double> (now.tv_sec) * 1.0e3 + static_cast<double> (now.tv_nsec) * 1.0e-6;
 }
 
-// The tick on which the playhead moves one step, a few voices are hit and
-// their lamps flash: the timer's look and diff and the paint of what it
-// marked. The frames in between are ticked and painted untimed. Beside it,
-// a full frame of the same panel, and the share of the window repainted.
+// The tick on which the playhead moves one step and two voices' hit lamps
+// light: the timer's look and diff and the paint of what it marked. The
+// frames in between are ticked and painted untimed. Beside it, a full frame
+// of the same panel, and the share of the window repainted, all in
+// processor time.
 void BM_EditorPlayingTick (benchmark::State& state)
 {
     PlayingEditor playing (static_cast<int> (state.range (0)));
@@ -149,21 +166,22 @@ void BM_EditorPlayingTick (benchmark::State& state)
         state.PauseTiming();
         while (! playing.renderFrameOfAudio())
             playing.tickAndPaint();
-        const auto start = std::chrono::steady_clock::now();
+        playing.hitTwoVoices();
+        const double start = threadMilliseconds();
         state.ResumeTiming();
         playing.tickAndPaint();
         state.PauseTiming();
-        tickMs += millisecondsSince (start);
+        tickMs += threadMilliseconds() - start;
         for (const auto& r : playing.lastRegion)
             markedPixels += static_cast<double> (r.getWidth()) * r.getHeight();
         state.ResumeTiming();
     }
 
     constexpr int kFullFrames = 20;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadMilliseconds();
     for (int i = 0; i < kFullFrames; ++i)
         playing.paint (playing.editor->getLocalBounds());
-    const double fullMs = millisecondsSince (start) / kFullFrames;
+    const double fullMs = (threadMilliseconds() - start) / kFullFrames;
 
     const auto ticks = static_cast<double> (state.iterations());
     const double windowPixels = static_cast<double> (playing.editor->getWidth()) * playing.editor->getHeight();

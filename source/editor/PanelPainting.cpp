@@ -25,8 +25,18 @@ juce::String upper (const std::string& text)
 void KitEditor::paint (juce::Graphics& g)
 {
     marked.clear();
-    if (panelFrame.isValid())
+    if (panelFrame.isValid() && g.getClipBounds() == getLocalBounds())
+    {
         g.drawImageAt (panelFrame, 0, 0);
+    }
+    else if (panelFrame.isValid())
+    {
+        // A few small rectangles: the picture as a fill copies into each of
+        // them as it is, where a drawn image would first cut every one of
+        // them out of an outline the size of the whole picture.
+        g.setFillType (juce::FillType (panelFrame, {}));
+        g.fillRect (getLocalBounds());
+    }
     else
         g.fillAll (palette::kPanelBase);
     // The frame shows the kit as it is now. Whatever changed since the last
@@ -216,6 +226,13 @@ int KitEditor::glowReach() const
 
 void KitEditor::drawPresetName (juce::Graphics& g, const juce::String& text, int voice) const
 {
+    // Setting text costs more than copying a lamp: a frame that repaints
+    // only a few lamps skips the displays it leaves alone. The name sits
+    // inside its display, nudged up or down by less than the display's
+    // height.
+    const auto display = ref (kit::layout::kPresetDisplay[static_cast<size_t> (voice)]);
+    if (! g.clipRegionIntersects (display.expanded (glowReach(), display.getHeight() + glowReach())))
+        return;
     g.setFont (displayFont (25.0f * refScale()));
     scaledArt.drawGlowText (g, presetNameText (voice), text, glowReach(), juce::Justification::centredLeft, 0.88f);
 }
@@ -338,6 +355,8 @@ void KitEditor::drawArtSegment (juce::Graphics& g, juce::Rectangle<float> rect, 
 
 void KitEditor::drawArtDisplayText (juce::Graphics& g, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const
 {
+    if (! g.clipRegionIntersects (displayArea (display)))
+        return;
     const float s = refScale();
     const int sideInset = static_cast<int> (7.0f * s);
     const int topInset = static_cast<int> (3.0f * s);
