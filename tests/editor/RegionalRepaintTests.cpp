@@ -53,6 +53,28 @@ void playing (EditorHarness& h, int step)
 
 const int cutoff = kit::controls::indexForToken ("vcf_cutoff");
 
+// Presses the knob lying over a panel place and drags it up, and leaves it
+// held: the value readout shows while it is.
+void turnKnob (EditorHarness& h, layout::PanelRect place)
+{
+    juce::Slider* knob = nullptr;
+    for (auto* child : h.editor->getChildren())
+        if (child->isVisible() && child->getBounds().contains (h.editor->ref (place).getCentre()))
+            knob = dynamic_cast<juce::Slider*> (child);
+    ASSERT_NE (knob, nullptr);
+    const auto centre = knob->getLocalBounds().getCentre().toFloat();
+    const juce::ModifierKeys pressed (juce::ModifierKeys::leftButtonModifier);
+    const auto event = [&] (juce::Point<float> at) {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, pressed, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, knob, knob, now,
+                                 centre, now, 1, false);
+    };
+    juce::ModifierKeys::currentModifiers = pressed;
+    knob->mouseDown (event (centre));
+    knob->mouseDrag (event (centre.translated (0.0f, -40.0f)));
+    juce::ModifierKeys::currentModifiers = {};
+}
+
 const std::vector<Change>& changes()
 {
     static const std::vector<Change> list {
@@ -109,6 +131,10 @@ const std::vector<Change>& changes()
           } },
         { "the volume knob's pointer", [] (EditorHarness&) {},
           [] (EditorHarness& h) { h.processor().setVol (h.processor().getSelectedSlot(), 0.3f); } },
+        { "the cutoff knob turned by hand with its value read out", [] (EditorHarness& h) { h.processor().toggleValueReadout(); },
+          [] (EditorHarness& h) { turnKnob (h, layout::kEnginePosition[static_cast<size_t> (cutoff)]); } },
+        { "the volume knob turned by hand with its value read out", [] (EditorHarness& h) { h.processor().toggleValueReadout(); },
+          [] (EditorHarness& h) { turnKnob (h, layout::kVolumeKnobBounds); } },
         { "another voice selected: its lamp, its knobs, its engine lamps",
           [] (EditorHarness& h) { h.processor().setEngineControl (4, cutoff, 9000.0); },
           [] (EditorHarness& h) { h.processor().setSelectedSlot (4); } },
