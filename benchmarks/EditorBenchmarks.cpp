@@ -1,9 +1,10 @@
-// One full editor frame on the software renderer, as the 30 Hz timer asks
-// for it, with a busy kit playing: every kind of lamp lit and the playhead
-// moving; the same with the voice browser open over it, and the browser's
-// idle tick. The frame blits the panel picture scaled once per resize; the
-// last two benchmarks time what a literal frame would add instead (scaling
-// the whole picture again at high quality) against that blit.
+// One full editor frame on the software renderer with a busy kit playing:
+// every kind of lamp lit and the playhead moving; a playing tick, which
+// paints only the parts of the window that changed, against it; the full
+// frame with the voice browser open over it, and the browser's idle tick.
+// The frame blits the panel picture scaled once per resize; the last two
+// benchmarks time what a literal frame would add instead (scaling the whole
+// picture again at high quality) against that blit.
 
 #include "BrowserLayout.h"
 #include "BusyKit.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace
@@ -94,6 +96,101 @@ void BM_EditorFullFrame (benchmark::State& state)
     timeFrames (state, busy);
 }
 BENCHMARK (BM_EditorFullFrame)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
+
+// The busy kit playing as a host would run it: a frame's time of audio, the
+// tick, and the paint of just what the tick marked, as the window's peer
+// paints it over the last frame.
+struct PlayingEditor : BusyEditor
+{
+    explicit PlayingEditor (int width) : BusyEditor (width) { paint (editor->getLocalBounds()); }
+
+    // Returns whether the playhead moved to another step.
+    bool renderFrameOfAudio()
+    {
+        const auto step = processor->sequencer().stepPosition.load();
+        for (int b = 0; b < kBlocksPerFrame; ++b)
+            processor->processBlock (buffer, midi);
+        return processor->sequencer().stepPosition.load() != step;
+    }
+
+    // Two voices played from their HIT buttons, heard in one block: their
+    // lamps light on the next tick, and the two lit a step before go dark
+    // on the tick after their fourth.
+    void hitTwoVoices()
+    {
+        processor->auditionVoice (nextHit % kit::kVoiceCount);
+        processor->auditionVoice ((nextHit + 3) % kit::kVoiceCount);
+        ++nextHit;
+        processor->processBlock (buffer, midi);
+    }
+
+    void paint (const juce::RectangleList<int>& region)
+    {
+        juce::Graphics g (frame);
+        g.reduceClipRegion (region);
+        editor->paintEntireComponent (g, true);
+    }
+
+    void tickAndPaint()
+    {
+        editor->timerCallback();
+        lastRegion = editor->markedRegion();
+        paint (lastRegion);
+    }
+
+    juce::RectangleList<int> lastRegion;
+    int nextHit = 0;
+};
+
+// This thread's processor time in milliseconds: on a machine shared with
+// other work, the wall clock would count their time too.
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double> (now.tv_sec) * 1.0e3 + static_cast<double> (now.tv_nsec) * 1.0e-6;
+}
+
+// The tick on which the playhead moves one step and two voices' hit lamps
+// light: the timer's look and diff and the paint of what it marked. The
+// frames in between are ticked and painted untimed. Beside it, a full frame
+// of the same panel, and the share of the window repainted, all in
+// processor time.
+void BM_EditorPlayingTick (benchmark::State& state)
+{
+    PlayingEditor playing (static_cast<int> (state.range (0)));
+    double tickMs = 0.0;
+    double markedPixels = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        while (! playing.renderFrameOfAudio())
+            playing.tickAndPaint();
+        playing.hitTwoVoices();
+        const double start = threadMilliseconds();
+        state.ResumeTiming();
+        playing.tickAndPaint();
+        state.PauseTiming();
+        tickMs += threadMilliseconds() - start;
+        for (const auto& r : playing.lastRegion)
+            markedPixels += static_cast<double> (r.getWidth()) * r.getHeight();
+        state.ResumeTiming();
+    }
+
+    constexpr int kFullFrames = 20;
+    const double start = threadMilliseconds();
+    for (int i = 0; i < kFullFrames; ++i)
+        playing.paint (playing.editor->getLocalBounds());
+    const double fullMs = (threadMilliseconds() - start) / kFullFrames;
+
+    const auto ticks = static_cast<double> (state.iterations());
+    const double windowPixels = static_cast<double> (playing.editor->getWidth()) * playing.editor->getHeight();
+    state.counters["ms_per_tick"] = tickMs / ticks;
+    state.counters["full_frame_ms"] = fullMs;
+    state.counters["tick_share_of_full_frame"] = tickMs / ticks / fullMs;
+    state.counters["window_share_repainted"] = markedPixels / ticks / windowPixels;
+}
+BENCHMARK (BM_EditorPlayingTick)->Arg (2276)->Arg (1320)->Unit (benchmark::kMillisecond);
 
 // A voice library of 40 kicks in a folder of its own, never the user's: the
 // documents folder points there while the object lives.

@@ -78,7 +78,7 @@ void KitEditor::wireKnobs()
             if (updatingEngineKnobs)
                 return;
             processor.setEngineControl (processor.getSelectedSlot(), i, knob.getValue());
-            repaint();
+            repaintChanges();
         };
         knob.onDragStart = [this, i] {
             const int voice = processor.getSelectedSlot();
@@ -174,6 +174,13 @@ void KitEditor::updateInstrumentControls()
     }
 }
 
+void KitEditor::sliderValueChanged (juce::Slider*)
+{
+    // A turned knob's pointer (and its readout) follow at once, not on the
+    // next tick.
+    repaintChanges();
+}
+
 bool KitEditor::selectedLfoIsSynced() const
 {
     const int control = kit::controls::indexForToken ("lfo_sync");
@@ -208,8 +215,7 @@ void KitEditor::sliderDragStarted (juce::Slider* slider)
     if (global >= 0)
         processor.ownGestureGlobal (global);
     readoutSlider = slider;
-    if (processor.isValueReadoutOn())
-        repaint();
+    repaintChanges();
 }
 
 void KitEditor::sliderDragEnded (juce::Slider* slider)
@@ -219,8 +225,7 @@ void KitEditor::sliderDragEnded (juce::Slider* slider)
     if (slider == readoutSlider)
     {
         readoutSlider = nullptr;
-        if (processor.isValueReadoutOn())
-            repaint();
+        repaintChanges();
     }
 }
 

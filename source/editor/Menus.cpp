@@ -40,7 +40,7 @@ void KitEditor::openMenu (Menu menu, int argument)
     if (isBrowserOpen() && isShowing())
         grabKeyboardFocus();
     setPanelKnobsEnabled (false);
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::openLengthMenu (int voice)
@@ -87,7 +87,7 @@ void KitEditor::handleMenuClick (juce::Point<int> position)
             {
                 voiceHitFlash[static_cast<size_t> (v)] = 4;
                 processor.auditionVoice (v);
-                repaint();
+                repaintPanel();
                 return;
             }
         if (activeMenu == Menu::voicePreset)
@@ -99,7 +99,7 @@ void KitEditor::handleMenuClick (juce::Point<int> position)
                     processor.setSelectedSlot (v);
                     updateEngineControls();
                     updateInstrumentControls();
-                    repaint();
+                    repaintPanel();
                     openVoicePresetMenu (v);
                     return;
                 }
@@ -123,7 +123,7 @@ void KitEditor::handleMenuClick (juce::Point<int> position)
                 closeMenu();
                 return;
             }
-        repaint();
+        repaintPanel();
         return;
     }
 
@@ -137,13 +137,13 @@ void KitEditor::handleMenuClick (juce::Point<int> position)
                 if (! updatingEngineKnobs)
                 {
                     processor.setEngineControl (processor.getSelectedSlot(), menuControl, static_cast<double> (i));
-                    repaint();
+                    repaintPanel();
                 }
                 closeMenu();
                 return;
             }
     }
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::drawMenu (juce::Graphics& g) const

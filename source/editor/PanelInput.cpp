@@ -69,14 +69,14 @@ void KitEditor::mouseMove (const juce::MouseEvent& e)
 {
     mousePosition = e.getPosition();
     if (activeMenu != Menu::none)
-        repaint();
+        repaintPanel();
 }
 
 void KitEditor::mouseExit (const juce::MouseEvent&)
 {
     mousePosition.reset();
     if (activeMenu != Menu::none)
-        repaint();
+        repaintPanel();
 }
 
 bool KitEditor::hits (layout::PanelRect area, juce::Point<int> position) const
@@ -141,7 +141,7 @@ void KitEditor::handlePanelClick (juce::Point<int> position)
     if (hits (layout::kStepListenSwitch, position))
     {
         processor.toggleStepListen();
-        repaint();
+        repaintPanel();
         return;
     }
     handleMainViewClick (position);
@@ -159,13 +159,13 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
             processor.setChainEnabled (false);
         else
             processor.resumeOrStartChain();
-        repaint();
+        repaintPanel();
         return true;
     }
     if (hits (layout::kHostSyncButton, position))
     {
         processor.setHostSync (! kit.hostSync);
-        repaint();
+        repaintPanel();
         return true;
     }
     if (hits (layout::kMidiHandle, position))
@@ -181,13 +181,13 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
         saveVoiceFlash = 4;
         pendingSaveVoiceSlot = selected;
         saveVoiceCountdown = 6;
-        repaint();
+        repaintPanel();
         return true;
     }
     if (hits (layout::kClampButton, position))
     {
         processor.setClamp (selected, ! kit.getClamp (selected));
-        repaint();
+        repaintPanel();
         return true;
     }
     if (hits (layout::kClearButton, position))
@@ -197,7 +197,7 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
         else
             processor.clearVoicePattern (selected);
         clearFlash = 4;
-        repaint();
+        repaintPanel();
         return true;
     }
 
@@ -207,7 +207,7 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
     {
         processor.cellClicked (voice, step);
         refreshKnobs();
-        repaint();
+        repaintPanel();
         return true;
     }
     for (int v = 0; v < kit::kVoiceCount; ++v)
@@ -232,13 +232,13 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
             voiceHitFlash[index] = 4;
             processor.auditionVoice (v);
             refreshKnobs();
-            repaint();
+            repaintPanel();
             return true;
         }
         if (hits (layout::kSlotMuteButton[index], position))
         {
             processor.setMute (v, ! live.mutes[index]);
-            repaint();
+            repaintPanel();
             return true;
         }
         if (hits (layout::kSlotSoloButton[index], position))
@@ -246,7 +246,7 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
             const bool solo = live.solos[index];
             selectSlot (v);
             processor.setSolo (v, ! solo);
-            repaint();
+            repaintPanel();
             return true;
         }
     }
@@ -259,7 +259,7 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
         if (hits (layout::kRoutingSwitchHit[static_cast<size_t> (v)], position))
         {
             processor.cycleRouting (v);
-            repaint();
+            repaintPanel();
             return true;
         }
     constexpr kit::EditMode modes[] = { kit::EditMode::Trig, kit::EditMode::Accent, kit::EditMode::Lock };
@@ -268,7 +268,7 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
         {
             processor.selectEditTool (modes[m]);
             refreshKnobs();
-            repaint();
+            repaintPanel();
             return true;
         }
     if (const int p = patternButtonAt (position); p >= 0)
@@ -278,13 +278,13 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
         else
             processor.setPattern (p);
         refreshKnobs();
-        repaint();
+        repaintPanel();
         return true;
     }
     if (hits (layout::kPlayButton, position) || hits (layout::kStopButton, position))
     {
         processor.setRunning (hits (layout::kPlayButton, position));
-        repaint();
+        repaintPanel();
         return true;
     }
     if (hits (layout::kKitPresetDisplay, position))
@@ -296,7 +296,7 @@ bool KitEditor::handleMainViewClick (juce::Point<int> position)
     {
         saveKitFlash = 4;
         saveKitCountdown = 6;
-        repaint();
+        repaintPanel();
         return true;
     }
     return false;
@@ -345,7 +345,7 @@ bool KitEditor::handleEngineClick (juce::Point<int> position)
         if (value.has_value() && ! updatingEngineKnobs)
         {
             processor.setEngineControl (processor.getSelectedSlot(), i, *value);
-            repaint();
+            repaintPanel();
         }
         return true;
     }
@@ -365,7 +365,7 @@ void KitEditor::handlePanelDoubleClick (juce::Point<int> position)
         // A double-click gives the lane its full sixteen steps.
         closeMenu();
         processor.setLength (v, kit::kStepCount);
-        repaint();
+        repaintPanel();
         return;
     }
     int voice = -1;
@@ -376,7 +376,7 @@ void KitEditor::handlePanelDoubleClick (juce::Point<int> position)
         {
             processor.cellDoubleClicked (voice, step);
             refreshKnobs();
-            repaint();
+            repaintPanel();
         }
         return;
     }
@@ -448,7 +448,7 @@ void KitEditor::handleChainPatternClick (int pattern)
         lastChainAppend = pattern;
         patternFlash[static_cast<size_t> (pattern)] = 4;
     }
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::handleChainPatternDoubleClick (int pattern)
@@ -462,7 +462,7 @@ void KitEditor::handleChainPatternDoubleClick (int pattern)
     }
     if (processor.removeLastChainPattern (pattern))
         patternFlash[static_cast<size_t> (pattern)] = 4;
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::selectSlot (int voice)
@@ -473,7 +473,7 @@ void KitEditor::selectSlot (int voice)
         updateEngineControls();
     }
     updateInstrumentControls();
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::releaseEngineControl (int control)
@@ -488,7 +488,7 @@ void KitEditor::releaseEngineControl (int control)
         const juce::ScopedValueSetter<bool> updating (updatingEngineKnobs, true);
         updateEngineControls();
     }
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::setPanelKnobsEnabled (bool enabled)
@@ -532,7 +532,7 @@ bool KitEditor::keyPressed (const juce::KeyPress& key)
             closeMenu();
         else
             processor.clearSelection();
-        repaint();
+        repaintPanel();
         return true;
     }
     if (handleEditCommand (key) || handleBackspace (key))
@@ -544,7 +544,7 @@ bool KitEditor::keyPressed (const juce::KeyPress& key)
         && ! mods.isCommandDown())
     {
         processor.toggleValueReadout();
-        repaint();
+        repaintPanel();
         return true;
     }
     return false;
@@ -564,7 +564,7 @@ bool KitEditor::handleEditCommand (const juce::KeyPress& key)
             closeMenu();
         processor.undo();
         refreshKnobs();
-        repaint();
+        repaintPanel();
         return true;
     }
     if (code != 'C' && code != 'X' && code != 'V')
@@ -583,7 +583,7 @@ bool KitEditor::handleEditCommand (const juce::KeyPress& key)
     if (! done)
         return false;
     refreshKnobs();
-    repaint();
+    repaintPanel();
     return true;
 }
 
@@ -621,7 +621,7 @@ bool KitEditor::handleBackspace (const juce::KeyPress& key)
     if (changed)
     {
         refreshKnobs();
-        repaint();
+        repaintPanel();
     }
     return true;
 }
@@ -663,5 +663,5 @@ void KitEditor::assignHoveredFreqFromMidi()
         const juce::ScopedValueSetter<bool> updating (updatingEngineKnobs, true);
         updateEngineControls();
     }
-    repaint();
+    repaintPanel();
 }

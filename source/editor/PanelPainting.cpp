@@ -8,6 +8,7 @@
 #include "PanelGround.h"
 #include "PanelPalette.h"
 #include "PanelSprites.h"
+#include "StepKeyArt.h"
 #include "TempoText.h"
 #include "Utf8Text.h"
 
@@ -23,11 +24,26 @@ juce::String upper (const std::string& text)
 
 void KitEditor::paint (juce::Graphics& g)
 {
-    if (panelFrame.isValid())
+    marked.clear();
+    if (panelFrame.isValid() && g.getClipBounds() == getLocalBounds())
+    {
         g.drawImageAt (panelFrame, 0, 0);
+    }
+    else if (panelFrame.isValid())
+    {
+        // A few small rectangles: the picture as a fill copies into each of
+        // them as it is, where a drawn image would first cut every one of
+        // them out of an outline the size of the whole picture.
+        g.setFillType (juce::FillType (panelFrame, {}));
+        g.fillRect (getLocalBounds());
+    }
     else
         g.fillAll (palette::kPanelBase);
-    shownLook = lookNow();
+    // The frame shows the kit as it is now. Whatever changed since the last
+    // marks (the playhead moving between the tick and this frame, a command
+    // that asked for no repaint) is drawn inside this frame's clip and
+    // marked for the next frame everywhere else.
+    repaintChanges();
     paintMainView (g);
 }
 
@@ -175,13 +191,10 @@ void KitEditor::paintMainView (juce::Graphics& g) const
             drawArtStepKey (g, layout::kStepCellHit[layout::stepIndex (v, step)], layout::kStepCellLens[layout::stepIndex (v, step)],
                             look.cells[layout::stepIndex (v, step)]);
 
-    const int side = juce::roundToInt (35.4f * s);
     for (int v = 0; v < kit::kVoiceCount; ++v)
     {
         const auto index = static_cast<size_t> (v);
-        const auto origin = refFloat (layout::kLaneLengthDisplay[index]);
-        const juce::Rectangle<int> display (juce::roundToInt (origin.getX()), juce::roundToInt (origin.getY()), side, side);
-        drawArtDisplayText (g, display, juce::String (look.lengths[index]).paddedLeft ('0', 2), 23.0f, 1.0f);
+        drawArtDisplayText (g, lengthDisplay (v), juce::String (look.lengths[index]).paddedLeft ('0', 2), 23.0f, 1.0f);
         drawArtSwitch (g, layout::kRoutingSwitchBody[index], look.direct[index]);
         lamp (layout::kRoutingLens[index], radiusA, look.direct[index]);
     }
@@ -199,7 +212,32 @@ void KitEditor::paintMainView (juce::Graphics& g) const
     drawPatternLamps (g, look);
 }
 
+juce::Rectangle<int> KitEditor::lengthDisplay (int voice) const
+{
+    const int side = juce::roundToInt (35.4f * refScale());
+    const auto origin = refFloat (kit::layout::kLaneLengthDisplay[static_cast<size_t> (voice)]);
+    return { juce::roundToInt (origin.getX()), juce::roundToInt (origin.getY()), side, side };
+}
+
+int KitEditor::glowReach() const
+{
+    return juce::jmax (juce::roundToInt (refScale()), 1);
+}
+
 void KitEditor::drawPresetName (juce::Graphics& g, const juce::String& text, int voice) const
+{
+    // Setting text costs more than copying a lamp: a frame that repaints
+    // only a few lamps skips the displays it leaves alone. The name sits
+    // inside its display, nudged up or down by less than the display's
+    // height.
+    const auto display = ref (kit::layout::kPresetDisplay[static_cast<size_t> (voice)]);
+    if (! g.clipRegionIntersects (display.expanded (glowReach(), display.getHeight() + glowReach())))
+        return;
+    g.setFont (displayFont (25.0f * refScale()));
+    scaledArt.drawGlowText (g, presetNameText (voice), text, glowReach(), juce::Justification::centredLeft, 0.88f);
+}
+
+juce::Rectangle<int> KitEditor::presetNameText (int voice) const
 {
     const float s = refScale();
     const juce::Font font = displayFont (25.0f * s);
@@ -219,11 +257,7 @@ void KitEditor::drawPresetName (juce::Graphics& g, const juce::String& text, int
     const float baseline = static_cast<float> (area.getY())
                            + (static_cast<float> (area.getHeight()) - (font.getAscent() + font.getDescent())) * 0.5f + font.getAscent();
     const int shift = juce::roundToInt (display.toFloat().getCentreY() - (baseline + capitalTop * 0.5f));
-
-    juce::Graphics::ScopedSaveState state (g);
-    g.setOrigin (0, shift);
-    g.setFont (font);
-    scaledArt.drawGlowText (g, area, text, juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, 0.88f);
+    return area.translated (0, shift);
 }
 
 void KitEditor::drawPatternLamps (juce::Graphics& g, const PanelLook& look) const
@@ -288,25 +322,29 @@ void KitEditor::drawArtLens (juce::Graphics& g, kit::layout::PanelPoint point, f
 void KitEditor::drawArtStepKey (juce::Graphics& g, kit::layout::PanelRect, kit::layout::PanelPoint lamp, const StepCell& cell) const
 {
     const auto centre = refPoint (lamp);
-    const float s = refScale();
-    const float level = cell.dimmed ? 0.55f : 1.0f;
-    if (cell.trig && ! (cell.blinkOn && cell.accent) && ! cell.arrival)
+    const auto art = stepKeyArt (cell);
+    if (art.lamp == StepKeyArt::Lamp::lit || art.lamp == StepKeyArt::Lamp::playhead)
     {
-        const auto sprite = cell.playhead ? ScaledArt::Sprite::softStepPlayhead : ScaledArt::Sprite::softStepLit;
-        scaledArt.drawSprite (g, sprite, centre, level);
-        if (cell.accent && level * 0.22f > 0.01f)
-            scaledArt.drawSprite (g, sprite, centre, level * 0.22f);
+        const auto sprite = art.lamp == StepKeyArt::Lamp::playhead ? ScaledArt::Sprite::softStepPlayhead : ScaledArt::Sprite::softStepLit;
+        scaledArt.drawSprite (g, sprite, centre, art.level);
+        if (art.accentGlow)
+            scaledArt.drawSprite (g, sprite, centre, art.level * StepKeyArt::kAccentGlow);
     }
-    else if (cell.playhead && ! cell.arrival)
+    else if (art.lamp == StepKeyArt::Lamp::playheadDot)
     {
-        const float r = juce::jmax (4.76f * s, 1.6f);
-        const float alpha = cell.previousTrig ? 0.34f : 0.3f;
-        scaledArt.drawDot (g, centre, 1.9f * r, palette::kLedRed.withAlpha (alpha * 0.06f), false);
-        scaledArt.drawDot (g, centre, 0.82f * r, palette::kLedRed.withAlpha (alpha), false);
+        const float r = stepDotRadius (refScale());
+        scaledArt.drawDot (g, centre, 1.9f * r, palette::kLedRed.withAlpha (art.dotAlpha * 0.06f), false);
+        scaledArt.drawDot (g, centre, 0.82f * r, palette::kLedRed.withAlpha (art.dotAlpha), false);
     }
 
-    if (cell.marked)
-        drawArtSegment (g, { centre.x - 14.635f * s, centre.y + 11.03f * s, 29.27f * s, 4.08f * s }, palette::kLedBlue, level);
+    if (art.marked)
+        drawArtSegment (g, lockBar (centre), palette::kLedBlue, art.level);
+}
+
+juce::Rectangle<float> KitEditor::lockBar (juce::Point<float> lamp) const
+{
+    const float s = refScale();
+    return { lamp.x - 14.635f * s, lamp.y + 11.03f * s, 29.27f * s, 4.08f * s };
 }
 
 void KitEditor::drawArtSegment (juce::Graphics& g, juce::Rectangle<float> rect, juce::Colour, float level) const
@@ -317,24 +355,28 @@ void KitEditor::drawArtSegment (juce::Graphics& g, juce::Rectangle<float> rect, 
 
 void KitEditor::drawArtDisplayText (juce::Graphics& g, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const
 {
+    if (! g.clipRegionIntersects (displayArea (display)))
+        return;
     const float s = refScale();
     const int sideInset = static_cast<int> (7.0f * s);
     const int topInset = static_cast<int> (3.0f * s);
     const juce::Rectangle<int> area (display.getX() + sideInset, display.getY() + topInset,
                                      juce::jmax (display.getWidth() - 2 * sideInset, 0), juce::jmax (display.getHeight() - 2 * topInset, 0));
     g.setFont (displayFont (fontSize * s));
-    scaledArt.drawGlowText (g, area, text.toUpperCase(), juce::jmax (juce::roundToInt (s), 1), juce::Justification::centredLeft, level);
+    scaledArt.drawGlowText (g, area, text.toUpperCase(), glowReach(), juce::Justification::centredLeft, level);
 }
 
 void KitEditor::drawArtSwitch (juce::Graphics& g, kit::layout::PanelRect body, bool on) const
 {
+    scaledArt.drawSwitch (g, switchSlot (body), on);
+}
+
+juce::Rectangle<float> KitEditor::switchSlot (kit::layout::PanelRect body) const
+{
     const float s = refScale();
     const auto o = refOrigin();
-    const juce::Rectangle<float> slot (body.x * s + o.x + 0.4f, body.y * s + o.y + 0.6f,
-                                       juce::jmax (juce::jmax (body.width * s, 1.0f) - 0.8f, 0.0f),
-                                       juce::jmax (juce::jmax (body.height * s, 1.0f) - 1.2f, 0.0f));
-
-    scaledArt.drawSwitch (g, slot, on);
+    return { body.x * s + o.x + 0.4f, body.y * s + o.y + 0.6f, juce::jmax (juce::jmax (body.width * s, 1.0f) - 0.8f, 0.0f),
+             juce::jmax (juce::jmax (body.height * s, 1.0f) - 1.2f, 0.0f) };
 }
 
 void KitEditor::drawEngineState (juce::Graphics& g, const std::array<int, kit::controls::kEngineControlCount>& states) const

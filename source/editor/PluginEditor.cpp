@@ -22,6 +22,7 @@ KitEditor::KitEditor (KitProcessor& p)
 {
     presetBrowser.onClose = [this] { closeMenu(); };
     presetBrowser.onSoundsReplaced = [this] { refreshKnobs(); };
+    presetBrowser.onRepaint = [this] { repaintPanel(); };
     engineGestureSlots.fill (-1);
     performanceGestureSlots.fill (-1);
     wireKnobs();
@@ -56,6 +57,11 @@ KitEditor::KitEditor (KitProcessor& p)
 KitEditor::~KitEditor()
 {
     stopTimer();
+    // A knob dropped in the middle of a drag ends it as it goes; by then
+    // there is no panel left to repaint, and the gestures are closed below.
+    for (auto* child : getChildren())
+        if (auto* knob = dynamic_cast<juce::Slider*> (child))
+            knob->removeListener (this);
     // Whatever the window closes in the middle of is closed too: the edit
     // gesture, every knob's host gesture, and a preset being previewed. The
     // processor ignores closes of gestures that are not open.
@@ -117,6 +123,7 @@ void KitEditor::resized()
         performanceKnobs[static_cast<size_t> (k)].setBounds (ref (kit::layout::kPerformanceKnobBounds[static_cast<size_t> (k)]));
 
     rebuildPanelGround();
+    repaintPanel();
 }
 
 void KitEditor::layOutDeckKnobs()
@@ -176,7 +183,7 @@ void KitEditor::applyViewToChildren()
         const juce::ScopedValueSetter<bool> updating (updatingEngineKnobs, true);
         updateEngineControls();
     }
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::setFocusedVoiceControlsEnabled (bool enabled)
@@ -198,7 +205,7 @@ void KitEditor::closeMenu()
     presetBrowser.close();
     setPanelKnobsEnabled (true);
     setFocusedVoiceControlsEnabled (true);
-    repaint();
+    repaintPanel();
 }
 
 void KitEditor::timerCallback()
@@ -270,10 +277,9 @@ void KitEditor::timerCallback()
     countDown (saveKitCountdown);
 
     blinkPhase = (blinkPhase + 1) % 30;
-    // A frame costs little, but most ticks change nothing on the panel: only
-    // a change is painted, so an idle window costs next to nothing.
-    if (lookNow() != shownLook)
-        repaint();
+    // Most ticks change nothing on the panel, and a playing one changes a
+    // few lamps and keys: only what changed is painted.
+    repaintChanges();
 
     if (voiceSaveDue)
     {

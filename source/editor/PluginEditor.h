@@ -58,7 +58,8 @@ public:
 
     // Everything a frame shows that can change: the state of every lamp,
     // display, switch, step key and knob pointer. A frame is drawn from it,
-    // and the timer repaints only when it differs from the one last drawn.
+    // and the timer repaints only the parts of the window whose look differs
+    // from the one last marked for repainting.
     struct PanelLook
     {
         std::array<juce::String, kit::kVoiceCount> presetNames;
@@ -131,6 +132,11 @@ public:
     // The 30 Hz tick; public so tests can step the editor without a message loop.
     void timerCallback() override;
 
+    // What the window was asked to repaint since its last frame was painted.
+    // Tests and benchmarks paint just this over the last frame, as the
+    // window's peer would.
+    const juce::RectangleList<int>& markedRegion() const { return marked; }
+
     // The preset browser drawn over the panel; tests reach its rows,
     // commands and choosers through it.
     PresetBrowser& browser() { return presetBrowser; }
@@ -199,6 +205,24 @@ private:
     ValueReadout valueReadoutFor (const juce::Slider& slider) const;
     void drawValueReadout (juce::Graphics&) const;
 
+    // Repainting. The window shows shownLook once the repaints asked for
+    // are done: a change repaints the parts of the window whose look
+    // differs, the whole window only for a change of view (a menu or a
+    // browser) or of size, and after a click or a key.
+    void repaintChanges();
+    void repaintPanel();
+    void markChanges (const PanelLook& before, const PanelLook& after);
+    void markArea (juce::Rectangle<int> area);
+    // The pixels a lamp, a step key, a display, a switch and a pointer can
+    // touch, from the same tables and pictures their drawing uses.
+    juce::Rectangle<int> lensArea (kit::layout::PanelPoint lens) const;
+    juce::Rectangle<int> stepKeyArea (int index) const;
+    juce::Rectangle<int> displayArea (juce::Rectangle<int> display) const;
+    juce::Rectangle<int> switchArea (kit::layout::PanelRect body) const;
+    juce::Rectangle<int> engineStateArea (int control) const;
+    juce::Rectangle<int> pointerArea (kit::layout::PanelRect face) const;
+    juce::Rectangle<int> readoutArea (const PanelLook& look) const;
+
     // Frame and layout.
     void layOutDeckKnobs();
     void rebuildPanelGround();
@@ -214,7 +238,7 @@ private:
     void updateMixKnobs();
     void updateInstrumentControls();
     bool selectedLfoIsSynced() const;
-    void sliderValueChanged (juce::Slider*) override {}
+    void sliderValueChanged (juce::Slider*) override;
     void sliderDragStarted (juce::Slider*) override;
     void sliderDragEnded (juce::Slider*) override;
     int globalKnobIndex (const juce::Slider* slider) const;
@@ -227,11 +251,21 @@ private:
     void drawArtSwitch (juce::Graphics&, kit::layout::PanelRect body, bool on) const;
     void drawArtDisplayText (juce::Graphics&, juce::Rectangle<int> display, const juce::String& text, float fontSize, float level) const;
     void drawPresetName (juce::Graphics&, const juce::String& name, int voice) const;
+    // Where drawing puts things: the lock bar under a step lamp, a switch's
+    // slot, a preset name's glowing text, a lane length display, the glow's
+    // reach past its text, and the circle a pointer turns in.
+    juce::Rectangle<float> lockBar (juce::Point<float> lamp) const;
+    juce::Rectangle<float> switchSlot (kit::layout::PanelRect body) const;
+    juce::Rectangle<int> presetNameText (int voice) const;
+    juce::Rectangle<int> lengthDisplay (int voice) const;
+    int glowReach() const;
+    juce::Rectangle<float> pointerDial (kit::layout::PanelRect face) const;
+    float pointerThickness() const;
     void drawEngineState (juce::Graphics&, const std::array<int, kit::controls::kEngineControlCount>& states) const;
     void drawPatternLamps (juce::Graphics&, const PanelLook& look) const;
     // Each visible knob with the face its pointer turns on, in drawing order.
     void forEachPointer (const std::function<void (juce::Slider&, kit::layout::PanelRect)>& fn);
-    void drawKnobPointer (juce::Graphics&, juce::Slider& slider, kit::layout::PanelRect face, juce::Colour colour, float inner, float outer) const;
+    void drawKnobPointer (juce::Graphics&, double proportion, kit::layout::PanelRect face, juce::Colour colour, float inner, float outer) const;
     void paintPanelMaterial (juce::Image& image) const;
 
     KitProcessor& processor;
@@ -243,6 +277,7 @@ private:
     juce::Image panelFrame;
     ScaledArt scaledArt;
     PanelLook shownLook;
+    juce::RectangleList<int> marked;
 
     std::array<std::array<KitKnob, kit::kMacroCount>, kit::kVoiceCount> macroKnobs;
     std::array<std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, kit::kMacroCount>, kit::kVoiceCount> macroAttachments;

@@ -86,5 +86,6 @@ bool PresetBrowser::hits (kit::layout::PanelRect area, juce::Point<int> position
 
 void PresetBrowser::repaint()
 {
-    canvas.repaint();
+    if (onRepaint)
+        onRepaint();
 }

@@ -27,7 +27,7 @@ class PresetBrowser
 {
 public:
     // The browser lives on this component (the editor): its size maps the
-    // panel's reference units to pixels, and its repaints show the browser.
+    // panel's reference units to pixels.
     PresetBrowser (KitProcessor& processor, juce::Component& canvas);
     ~PresetBrowser();
 
@@ -171,10 +171,12 @@ public:
     void grooveChosenForLoading (const juce::File& chosen);
     void grooveChosenForSaving (const juce::File& chosen);
 
-    // Set by the editor: close its menu (which closes the browser), and bring
-    // its knobs up to date after the sounds were replaced.
+    // Set by the editor: close its menu (which closes the browser), bring
+    // its knobs up to date after the sounds were replaced, and repaint it
+    // (the editor draws the browser from the look it takes then).
     std::function<void()> onClose;
     std::function<void()> onSoundsReplaced;
+    std::function<void()> onRepaint;
     // Shows a file problem to the user; by default an alert window. Tests
     // replace it to read the message.
     std::function<void (const juce::String& message, const juce::File& file)> reportKitProblem;

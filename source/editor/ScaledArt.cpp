@@ -36,6 +36,14 @@ juce::Image clearImage (int width, int height)
 {
     return juce::Image (juce::Image::ARGB, juce::jmax (width, 1), juce::jmax (height, 1), true, juce::SoftwareImageType());
 }
+
+// Pictures land on whole pixels: the point they are drawn at plus their
+// offset, rounded.
+juce::Point<int> placedOrigin (juce::Point<float> at, juce::Point<float> offset)
+{
+    const auto origin = at + offset;
+    return { juce::roundToInt (origin.x), juce::roundToInt (origin.y) };
+}
 } // namespace
 
 void ScaledArt::rebuild (float newScale)
@@ -67,10 +75,45 @@ bool ScaledArt::isValid (Sprite sprite) const
 
 void ScaledArt::drawPlaced (juce::Graphics& g, const Placed& placed, juce::Point<float> at, float opacity) const
 {
-    const auto origin = at + placed.offset;
+    const auto origin = placedOrigin (at, placed.offset);
     g.setOpacity (juce::jlimit (0.0f, 1.0f, opacity));
-    g.drawImageAt (placed.image, juce::roundToInt (origin.x), juce::roundToInt (origin.y));
+    g.drawImageAt (placed.image, origin.x, origin.y);
     g.setOpacity (1.0f);
+}
+
+float ScaledArt::switchMargin() const
+{
+    // Room around the slot for its drop shadow.
+    return std::ceil (juce::jmax (5.5f * scale, 3.0f) + juce::jmax (3.0f * scale, 2.0f)) + 2.0f;
+}
+
+juce::Rectangle<int> ScaledArt::spriteArea (Sprite sprite, juce::Point<float> centre) const
+{
+    const auto found = sprites.find (sprite);
+    if (found == sprites.end())
+        return {};
+    const auto& placed = found->second;
+    return placed.image.getBounds().withPosition (placedOrigin (centre, placed.offset));
+}
+
+juce::Rectangle<int> ScaledArt::dotArea (juce::Point<float> centre, float radius)
+{
+    const int side = evenAbove (2.0f * radius);
+    const float half = static_cast<float> (side) * 0.5f;
+    return juce::Rectangle<int> (side, side).withPosition (placedOrigin (centre, { -half, -half }));
+}
+
+juce::Rectangle<int> ScaledArt::switchArea (juce::Rectangle<float> slot) const
+{
+    const float margin = switchMargin();
+    const juce::Rectangle<int> size (static_cast<int> (std::ceil (slot.getWidth() + 2.0f * margin)),
+                                     static_cast<int> (std::ceil (slot.getHeight() + 2.0f * margin)));
+    return size.withPosition (placedOrigin (slot.getPosition(), { -margin, -margin }));
+}
+
+juce::Rectangle<int> ScaledArt::glowTextArea (juce::Rectangle<int> area, int offset)
+{
+    return area.expanded (offset);
 }
 
 void ScaledArt::drawSprite (juce::Graphics& g, Sprite sprite, juce::Point<float> centre, float opacity) const
@@ -108,8 +151,7 @@ void ScaledArt::drawSwitch (juce::Graphics& g, juce::Rectangle<float> slot, bool
     auto found = pictures.find (key);
     if (found == pictures.end())
     {
-        // Room around the slot for its drop shadow.
-        const float margin = std::ceil (juce::jmax (5.5f * scale, 3.0f) + juce::jmax (3.0f * scale, 2.0f)) + 2.0f;
+        const float margin = switchMargin();
         auto image = clearImage (static_cast<int> (std::ceil (slot.getWidth() + 2.0f * margin)), static_cast<int> (std::ceil (slot.getHeight() + 2.0f * margin)));
         juce::Graphics art (image);
         paintSlideSwitch (art, { margin, margin, slot.getWidth(), slot.getHeight() }, on, scale);

@@ -38,6 +38,13 @@ public:
     void drawGlowText (juce::Graphics& g, juce::Rectangle<int> area, const juce::String& text, int offset,
                        juce::Justification justification, float level) const;
 
+    // The pixels each of the draws above can touch, for repainting no more
+    // of the window than a change needs.
+    juce::Rectangle<int> spriteArea (Sprite sprite, juce::Point<float> centre) const;
+    static juce::Rectangle<int> dotArea (juce::Point<float> centre, float radius);
+    juce::Rectangle<int> switchArea (juce::Rectangle<float> slot) const;
+    static juce::Rectangle<int> glowTextArea (juce::Rectangle<int> area, int offset);
+
 private:
     struct Placed
     {
@@ -47,6 +54,7 @@ private:
     };
 
     void drawPlaced (juce::Graphics& g, const Placed& placed, juce::Point<float> at, float opacity) const;
+    float switchMargin() const;
 
     float scale = 0.0f;
     std::map<Sprite, Placed> sprites;
