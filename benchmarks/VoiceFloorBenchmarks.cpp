@@ -177,7 +177,7 @@ KIT_LANE_WIDE float renderRunWide (FloorVoices& f) noexcept { return renderRun<k
 void BM_VoiceFloorEightCostliest (benchmark::State& state)
 {
     auto floor = std::make_unique<FloorVoices>();
-    bool wide = kit::lanes::wideLanesAvailable();
+    const bool wide = kit::lanes::wideLanesAvailable();
     state.SetLabel (wide ? "8 lanes" : "4 lanes");
     const juce::ScopedNoDenormals noDenormals;
     long long samples = 0;
