@@ -294,7 +294,10 @@ void KitVoice::modulateDestination() noexcept
     if (base.lfoDestination == kit::kLfoOff)
         return;
 
-    const float m = lfo.output() * base.lfoAmount;
+    // The output applyLfo has just read, kept as appliedLfoBits: working
+    // out the wave a second time on every sample costs more than the rest
+    // of a plain destination's update.
+    const float m = std::bit_cast<float> (appliedLfoBits) * base.lfoAmount;
     const float twoM = 2.0f * m;
     switch (base.lfoDestination)
     {
