@@ -11,12 +11,6 @@
 // costliest-voices benchmark divided by this one is how far it is from
 // the floor. Real-time factor at 48 kHz in 64-sample blocks.
 
-// The eight-lane helpers are inlined into the AVX2 copy of the run, so no
-// eight-float vector ever crosses a call; the compiler's note about the
-// calling convention of such vectors does not apply (the plug-in's own
-// sources are built without it for the same reason).
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include "EnginePatch.h"
 #include "LadderLanes.h"
 #include "LaneMath.h"

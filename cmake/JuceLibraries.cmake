@@ -108,4 +108,10 @@ if(KIT_BUILD_PLUGIN)
         MODULES juce_audio_processors
         DEPENDS kit_juce_gui
         DEFINITIONS JUCE_PLUGINHOST_VST3=1 JUCE_PLUGINHOST_AU=0 JUCE_PLUGINHOST_LADSPA=0 JUCE_PLUGINHOST_LV2=1)
+    # The test command loads the sanitized bundles into this host and checks
+    # for leaks when it exits: with frame pointers, the reports from the
+    # host's own copy of lilv carry whole stacks the suppressions can name.
+    if(NOT KIT_PREBUILT_JUCE)
+        target_compile_options(kit_juce_hosting PRIVATE -fno-omit-frame-pointer)
+    endif()
 endif()
