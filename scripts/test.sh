@@ -37,10 +37,7 @@ phase() { echo "== $1 (at ${SECONDS}s)"; }
 phase "Build"
 bash scripts/configure.sh build
 cmake --build build
-phase "Tests"
-run_ctest build
 
-phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # The sanitized builds take the panel art the plain build drew and the
 # framework it compiled (the framework is never instrumented), and are
 # optimised lightly: they compile in half the time, and the sanitizers see
@@ -48,8 +45,35 @@ phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitized=(-DKIT_PREBUILT_PANEL_ART="$PWD/build/panel-art" -DKIT_PREBUILT_JUCE="$PWD/build/juce" -DKIT_BUILD_PLUGIN=OFF -DKIT_BUILD_BENCHMARKS=OFF
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
 bash scripts/configure.sh build-asan -DKIT_SANITIZE=address,undefined "${sanitized[@]}"
-cmake --build build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
+bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread "${sanitized[@]}"
+
+# Each sanitized build compiles at the lowest priority while the tests before
+# it run: the tests keep the processor whenever they want it, and the build
+# takes what they leave idle (they wait on windows, files and each other much
+# of the time). Its output is shown when it is waited for.
+logs=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$logs"' EXIT
+build_behind() {
+    local name=$1
+    shift
+    nice -n 19 cmake --build "$@" >"$logs/$name" 2>&1 &
+    eval "${name}_pid=$!"
+}
+wait_for_build() {
+    local name=$1 pid_var="${1}_pid" status=0
+    wait "${!pid_var}" || status=$?
+    cat "$logs/$name"
+    return "$status"
+}
+
+build_behind asan build-asan --target kit-model-tests kit-documents-tests kit-files-tests kit-engine-tests kit-threading-tests \
     kit-editor-tests ZantorikKit_VST3 ZantorikKit_LV2
+phase "Tests"
+run_ctest build
+
+phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+wait_for_build asan
+build_behind tsan build-tsan --target kit-threading-tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The factory library's survey renders every voice for its sound, not for
 # memory safety; the plain run above covers it.
@@ -82,16 +106,19 @@ failed=$((failed + bad))
 rm -f "$log"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-phase "Thread hand-over tests under ThreadSanitizer"
-bash scripts/configure.sh build-tsan -DKIT_SANITIZE=thread "${sanitized[@]}"
-cmake --build build-tsan --target kit-threading-tests
+phase "Thread hand-over tests under ThreadSanitizer, with the fuzzing"
+wait_for_build tsan
+# The fuzzers build and run beside the short threading suite: their budget is
+# wall-clock time, spent whether or not the suite runs next to them.
+bash scripts/fuzz.sh "${KIT_FUZZ_SECONDS:-60}" >"$logs/fuzz" 2>&1 &
+fuzz_pid=$!
 # Only the threading suite is built there.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -L kit-threading-tests
 
-
 phase "Fuzzing"
 fuzz_status=0
-bash scripts/fuzz.sh "${KIT_FUZZ_SECONDS:-60}" || fuzz_status=$?
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$logs/fuzz"
 if [[ $fuzz_status -ne 0 ]]; then
     failed=$((failed + 1))
 else
