@@ -88,7 +88,11 @@ run_ctest build-asan -E '^kit-library-tests|^FactoryVoices'
 # depending on how the host's memory happens to be laid out; thread-local
 # storage is therefore left unscanned, which can only add reports, and the
 # two it adds, the dynamic loader's own, are suppressed by name.
-phase "The editor and the LV2 through the sanitized plug-ins"
+phase "The editor and the LV2 through the sanitized plug-ins, with the fuzzing"
+# The fuzzers build and run beside these tests, which mostly wait on their
+# windows: the fuzzing budget is wall-clock time, spent just the same.
+env -u ASAN_OPTIONS -u UBSAN_OPTIONS bash scripts/fuzz.sh "${KIT_FUZZ_SECONDS:-60}" >"$logs/fuzz" 2>&1 &
+fuzz_pid=$!
 log=$(mktemp)
 status=0
 env LSAN_OPTIONS="use_tls=0:suppressions=$PWD/scripts/lsan-host.supp" ASAN_OPTIONS="$ASAN_OPTIONS" \
@@ -106,12 +110,8 @@ failed=$((failed + bad))
 rm -f "$log"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-phase "Thread hand-over tests under ThreadSanitizer, with the fuzzing"
+phase "Thread hand-over tests under ThreadSanitizer"
 wait_for_build tsan
-# The fuzzers build and run beside the short threading suite: their budget is
-# wall-clock time, spent whether or not the suite runs next to them.
-bash scripts/fuzz.sh "${KIT_FUZZ_SECONDS:-60}" >"$logs/fuzz" 2>&1 &
-fuzz_pid=$!
 # Only the threading suite is built there.
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest build-tsan -L kit-threading-tests
 
