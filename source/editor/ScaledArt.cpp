@@ -87,6 +87,12 @@ float ScaledArt::switchMargin() const
     return std::ceil (juce::jmax (5.5f * scale, 3.0f) + juce::jmax (3.0f * scale, 2.0f)) + 2.0f;
 }
 
+juce::Rectangle<int> ScaledArt::switchPictureSize (juce::Rectangle<float> slot) const
+{
+    const float margin = switchMargin();
+    return { static_cast<int> (std::ceil (slot.getWidth() + 2.0f * margin)), static_cast<int> (std::ceil (slot.getHeight() + 2.0f * margin)) };
+}
+
 juce::Rectangle<int> ScaledArt::spriteArea (Sprite sprite, juce::Point<float> centre) const
 {
     const auto found = sprites.find (sprite);
@@ -106,9 +112,7 @@ juce::Rectangle<int> ScaledArt::dotArea (juce::Point<float> centre, float radius
 juce::Rectangle<int> ScaledArt::switchArea (juce::Rectangle<float> slot) const
 {
     const float margin = switchMargin();
-    const juce::Rectangle<int> size (static_cast<int> (std::ceil (slot.getWidth() + 2.0f * margin)),
-                                     static_cast<int> (std::ceil (slot.getHeight() + 2.0f * margin)));
-    return size.withPosition (placedOrigin (slot.getPosition(), { -margin, -margin }));
+    return switchPictureSize (slot).withPosition (placedOrigin (slot.getPosition(), { -margin, -margin }));
 }
 
 juce::Rectangle<int> ScaledArt::glowTextArea (juce::Rectangle<int> area, int offset)
@@ -152,7 +156,8 @@ void ScaledArt::drawSwitch (juce::Graphics& g, juce::Rectangle<float> slot, bool
     if (found == pictures.end())
     {
         const float margin = switchMargin();
-        auto image = clearImage (static_cast<int> (std::ceil (slot.getWidth() + 2.0f * margin)), static_cast<int> (std::ceil (slot.getHeight() + 2.0f * margin)));
+        const auto size = switchPictureSize (slot);
+        auto image = clearImage (size.getWidth(), size.getHeight());
         juce::Graphics art (image);
         paintSlideSwitch (art, { margin, margin, slot.getWidth(), slot.getHeight() }, on, scale);
         if (pictures.size() >= kMaxPictures)

@@ -55,6 +55,8 @@ private:
 
     void drawPlaced (juce::Graphics& g, const Placed& placed, juce::Point<float> at, float opacity) const;
     float switchMargin() const;
+    // A switch's picture: the slot with its margin on every side.
+    juce::Rectangle<int> switchPictureSize (juce::Rectangle<float> slot) const;
 
     float scale = 0.0f;
     std::map<Sprite, Placed> sprites;
