@@ -47,6 +47,7 @@ void FrameLanes::load (const KitVoice& voice, int lane) noexcept
     fmRamp.load (voice.fmRamp, lane);
     frequencyRamp1.load (voice.vco1FrequencyRamp, lane);
     frequencyRamp2.load (voice.vco2FrequencyRamp, lane);
+    noise.load (voice.noise, lane);
 
     velocity[lane] = voice.velocity;
     accentVelocity[lane] = voice.accentVelocity;
@@ -82,6 +83,7 @@ void FrameLanes::store (KitVoice& voice, int lane) const noexcept
     fmRamp.store (voice.fmRamp, lane);
     frequencyRamp1.store (voice.vco1FrequencyRamp, lane);
     frequencyRamp2.store (voice.vco2FrequencyRamp, lane);
+    noise.store (voice.noise, lane);
 }
 
 // Only the LFO's destination moved (KitVoice::modulateDestination and
@@ -111,7 +113,9 @@ void FrameLanes::gatherDestination (const KitVoice& voice, int lane) noexcept
         case kLfoTune:         commonPitch[lane] = effective.commonPitch; break;
         case kLfoVco1PitchEg:  vco1PitchEg[lane] = effective.vco1PitchEg; break;
         case kLfoVco2PitchEg:  vco2PitchEg[lane] = effective.vco2PitchEg; break;
-        default:               break; // the click, levels, attack, pan and hit values stay with the voice
+        case kLfoVco1Level:    vco1Level[lane] = effective.vco1Level; break;
+        case kLfoVco2Level:    vco2Level[lane] = effective.vco2Level; break;
+        default:               break; // the click, attack, pan and hit values stay with the voice
     }
 }
 
@@ -139,6 +143,8 @@ void FrameLanes::gatherAll (const KitVoice& voice, int lane) noexcept
     noiseColour[lane] = effective.noiseColour;
     noiseLevel[lane] = effective.noiseLevel;
     fmAmount[lane] = effective.fmAmount;
+    vco1Level[lane] = effective.vco1Level;
+    vco2Level[lane] = effective.vco2Level;
 }
 
 std::uint32_t FrameLanes::soundingLanes (std::uint32_t mask) const noexcept

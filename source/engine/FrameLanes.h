@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KitVoice.h"
+#include "NoiseLanes.h"
 #include "RampLanes.h"
 
 #include <cstdint>
@@ -134,6 +135,7 @@ public:
     alignas (32) float colourState[kLanes] {};
     LinearRampLanes pitchRamp1, pitchRamp2, fmRamp;
     MultiplicativeRampLanes frequencyRamp1, frequencyRamp2;
+    NoiseLanes noise;
 
     // Set by a hit or a load, read while rendering.
     alignas (32) float velocity[kLanes] {};
@@ -146,8 +148,8 @@ public:
     alignas (32) std::int32_t noiseBypass[kLanes] {};
     alignas (32) std::int32_t clickBypass[kLanes] {};
 
-    // Gathered from the voice every frame; the first six only pass through
-    // to the channel.
+    // Gathered from the voice where they changed; the first six only pass
+    // through to the channel, the VCO levels to the oscillators.
     alignas (32) float filterEnvelopeAmount[kLanes] {};
     alignas (32) float cutoffOffset[kLanes] {};
     alignas (32) float resonanceOffset[kLanes] {};
@@ -164,6 +166,8 @@ public:
     alignas (32) float noiseColour[kLanes] {};
     alignas (32) float noiseLevel[kLanes] {};
     alignas (32) float fmAmount[kLanes] {};
+    alignas (32) float vco1Level[kLanes] {};
+    alignas (32) float vco2Level[kLanes] {};
     // The channel controls each voice holds as its base values.
     alignas (32) float handedVco1Level[kLanes] {};
     alignas (32) float handedVco2Level[kLanes] {};

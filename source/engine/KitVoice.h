@@ -79,8 +79,24 @@ public:
         hitStarted = false;
     }
     float renderNoise() noexcept { return noise.next(); }
-    // Inline: most frames of most voices have no click pulse running.
-    float renderClick() noexcept { return pulseActive ? renderPulse() : 0.0f; }
+    // Inline: most frames of most voices have no click pulse running. A
+    // running pulse draws its own white noise after the frame's.
+    float renderClick() noexcept { return pulseActive ? renderPulse (effective.clickLevel > 0.0f ? noise.next() : 0.0f) : 0.0f; }
+    // The same in parts, for the bank, which draws the voices' noise
+    // together: whether a click pulse runs, whether it draws noise, and the
+    // pulse's sample from the white value the voice's noise gave it (0 where
+    // it draws none).
+    bool clickRunning() const noexcept { return pulseActive; }
+    bool clickDrawsNoise() const noexcept { return pulseActive && effective.clickLevel > 0.0f; }
+    float renderClick (float white) noexcept { return renderPulse (white); }
+    // Whether beginFrame has anything to do in the coming frames: click
+    // pulses to fire or running, an LFO that moves a value, or values to
+    // work out again after a hit or a change. A voice without any needs
+    // neither beginFrame nor the click until its next hit or change.
+    bool needsFrameWork() const noexcept
+    {
+        return base.lfoDestination != kit::kLfoOff || pulsesRemaining > 0 || pulseActive || modulationStale || hitStarted;
+    }
     // The levels the oscillators of this frame play at.
     float vco1Level() const noexcept { return effective.vco1Level; }
     float vco2Level() const noexcept { return effective.vco2Level; }
@@ -273,7 +289,7 @@ private:
     void commitModulation() noexcept;
     void commitDestination() noexcept;
     void captureTail() noexcept;
-    float renderPulse() noexcept;
+    float renderPulse (float white) noexcept;
     float advanceAttack() noexcept;
     float filterDecaySeconds (float baseSeconds) const noexcept;
 

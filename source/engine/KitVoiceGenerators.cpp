@@ -392,7 +392,7 @@ float KitVoice::renderTailSample() noexcept
     return tail.vco1Level * vco1 + tail.vco2Level * vco2;
 }
 
-float KitVoice::renderPulse() noexcept
+float KitVoice::renderPulse (float white) noexcept
 {
     if (effective.clickDecay != clickStepDecay)
     {
@@ -411,7 +411,6 @@ float KitVoice::renderPulse() noexcept
         return 0.0f;
 
     const float envelope = std::exp (-10.0f * pulsePosition);
-    const float white = noise.next();
     const float coefficient = std::clamp (static_cast<float> (juce::MathConstants<double>::twoPi * effective.clickTune / sampleRate), 0.0f, 0.99f);
     clickState += coefficient * (white - clickState);
     return 2.0f * clickState * effective.clickLevel * envelope * velocity * pulseAmplitude;

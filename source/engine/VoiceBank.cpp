@@ -50,8 +50,8 @@ struct SampleLanes
 // LFO, noise and click) voice by voice, the envelopes, ramps and smoothing
 // in lanes around them; the oscillators' inputs go to o.
 template <typename V>
-KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, SampleLanes& c,
-                                   BankSampleInputs& p, OscillatorSample& o) noexcept
+KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, FrameLanes& frames, std::uint32_t mask, std::uint32_t& frameWork,
+                                   SampleLanes& c, BankSampleInputs& p, OscillatorSample& o) noexcept
 {
     const std::uint32_t moved = frames.movedChannelControls<V> (mask, c.vco1Level, c.vco2Level, c.preDriveControl, c.postDriveControl);
     lanes::forEachBit (moved, [&] (size_t v)
@@ -61,19 +61,28 @@ KIT_LANE_INLINE void renderFrames (std::array<KitVoice, kBankVoices>& voices, Fr
     // before; the white noise is drawn only for those that do.
     const std::uint32_t sounding = frames.soundingLanes (mask);
     auto& frame = c.frame;
-    std::fill (std::begin (frame.white), std::end (frame.white), 0.0f);
+    frames.noise.draw (sounding, frame.white);
     std::fill (std::begin (frame.click), std::end (frame.click), 0.0f);
-    lanes::forEachBit (mask, [&] (size_t v)
+
+    // The voices' own parts of the frame (click pulses, LFO, the values
+    // they move) run voice by voice, for the voices that have any: between
+    // hits most voices have none. A running click pulse draws its noise
+    // after the frame's white noise.
+    lanes::forEachBit (mask & (frameWork | moved), [&] (size_t v)
     {
         auto& voice = voices[v];
         voice.beginFrame();
         frames.gather (voice, static_cast<int> (v));
-        o.vco1Level[v] = voice.vco1Level();
-        o.vco2Level[v] = voice.vco2Level();
-        if ((sounding & (1u << v)) != 0)
-            frame.white[v] = voice.renderNoise();
-        frame.click[v] = voice.renderClick();
+        if (voice.clickRunning())
+            frame.click[v] = voice.renderClick (voice.clickDrawsNoise() ? frames.noise.next (v) : 0.0f);
+        const std::uint32_t bit = 1u << v;
+        frameWork = voice.needsFrameWork() ? frameWork | bit : frameWork & ~bit;
     });
+    for (int l = 0; l < kBankVoices; l += lanes::widthOf<V>)
+    {
+        lanes::store (o.vco1Level + l, lanes::load<V> (frames.vco1Level + l));
+        lanes::store (o.vco2Level + l, lanes::load<V> (frames.vco2Level + l));
+    }
     frames.beginFrame<V> (mask, sounding, frame);
     frames.finishFrame<V> (mask, sounding, frame, { p.noiseIntoFilter, p.clickIntoFilter, p.amplitude, p.noiseBypass, p.clickBypass, c.filterEnvelope });
     lanes::forEachBit (mask, [&] (size_t v) { frames.publishLevel (voices[v], static_cast<int> (v)); });
@@ -311,6 +320,7 @@ KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
             lanes.load (filters[v], runtimes[v], static_cast<int> (v));
             frames.load (voices[v], static_cast<int> (v));
         }
+    frameWork |= objectsAhead;
     objectsAhead = 0;
 
     jassert (pendingCount < kMaxPendingSamples);
@@ -326,7 +336,7 @@ KIT_LANE_INLINE void VoiceBank::startLanes (std::uint32_t activeMask) noexcept
 
     SampleLanes c;
     advanceRamps<V> (lanes, activeMask, c, p);
-    renderFrames<V> (voices, frames, activeMask, c, p, o);
+    renderFrames<V> (voices, frames, activeMask, frameWork, c, p, o);
     computeCutoffs<V> (c, p);
 
     // The drives live in the frame lanes, which may move before the

@@ -116,6 +116,9 @@ private:
     // Voices whose objects are newer than their lanes, and the reverse.
     std::uint32_t objectsAhead = (1u << kBankVoices) - 1;
     std::uint32_t lanesAhead = 0;
+    // Voices that need their own part of a frame (KitVoice::needsFrameWork),
+    // and every voice just taken into the lanes.
+    std::uint32_t frameWork = (1u << kBankVoices) - 1;
     bool wideLanes = lanes::wideLanesAvailable();
     std::array<BankSampleInputs, kMaxPendingSamples> pending;
     std::array<OscillatorSample, kMaxPendingSamples> pendingOscillators;

@@ -13,12 +13,19 @@ namespace kit
 class WhiteNoise
 {
 public:
-    explicit constexpr WhiteNoise (std::int64_t seed) noexcept : state (seed) {}
+    explicit constexpr WhiteNoise (std::int64_t seed) noexcept : state (static_cast<std::uint64_t> (seed)) {}
 
-    float next() noexcept
+    float next() noexcept { return draw (state); }
+
+    // The framework's 48-bit linear congruential step.
+    static constexpr std::uint64_t kMultiplier = 0x5deece66dULL;
+    static constexpr std::uint64_t kIncrement = 11;
+    static constexpr std::uint64_t kStateMask = 0xffffffffffffULL;
+
+    // One step of a generator's state, and the value of its top 32 bits.
+    static float draw (std::uint64_t& state) noexcept
     {
-        // The framework's 48-bit linear congruential step and its top 32 bits.
-        state = static_cast<std::int64_t> ((static_cast<std::uint64_t> (state) * 0x5deece66dULL + 11) & 0xffffffffffffULL);
+        state = (state * kMultiplier + kIncrement) & kStateMask;
         const auto bits = static_cast<std::uint32_t> (state >> 16);
         // Scaling by 2^-32 is exact, so it rounds as the division by 2^32 does.
         const float x = static_cast<float> (bits) * 0x1p-32f;
@@ -26,7 +33,9 @@ public:
     }
 
 private:
-    std::int64_t state;
+    // The bank's voices draw side by side from this state.
+    friend struct NoiseLanes;
+    std::uint64_t state;
 };
 
 } // namespace kit
