@@ -1,5 +1,7 @@
 #include "PluginProcessor.h"
 
+#include "VoiceMix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -211,35 +213,32 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
     // needs the bank current, when it is full, and with the block.
     constexpr int kMaxRun = kit::VoiceBank::kMaxPendingSamples;
     float runOut[kMaxRun * kit::kBankVoices];
-    std::uint32_t runActive[kMaxRun];
     int runStart = 0, runLength = 0;
+    // The voices that play into the main bus rather than their direct
+    // outputs, the same for the whole block.
+    std::uint32_t intoMain = 0;
+    for (size_t v = 0; v < kit::kVoiceCount; ++v)
+        if (snapshot.routing[v] != static_cast<std::int32_t> (kit::Output::Direct) || direct[v] == nullptr)
+            intoMain |= 1u << v;
     auto finishRun = [&]
     {
         if (runLength == 0)
             return;
         bank.finishSamples (runOut);
-        for (int k = 0; k < runLength; ++k)
+        // The pans hold for a run: hits, which set them, end runs.
+        float panLeft[kit::kVoiceCount], panRight[kit::kVoiceCount];
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
         {
-            const int i = runStart + k;
-            const float* voiceOut = runOut + kit::kBankVoices * k;
-            float left = 0.0f, right = 0.0f;
-            for (size_t v = 0; v < kit::kVoiceCount; ++v)
-            {
-                if ((runActive[k] & (1u << v)) == 0)
-                    continue;
-                const float s = voiceOut[v];
-                if (snapshot.routing[v] == static_cast<std::int32_t> (kit::Output::Direct) && direct[v] != nullptr)
-                    direct[v][i] = s;
-                else
-                {
-                    left += s * bank.hitRecord (v).panLeft;
-                    right += s * bank.hitRecord (v).panRight;
-                }
-            }
-            mainLeft[i] = left;
-            if (mainRight != nullptr)
-                mainRight[i] = right;
+            panLeft[v] = bank.hitRecord (v).panLeft;
+            panRight[v] = bank.hitRecord (v).panRight;
         }
+        kit::mixVoices (runOut, runLength, intoMain, panLeft, panRight, mainLeft + runStart, mainRight != nullptr ? mainRight + runStart : nullptr);
+        // A direct output takes its voice's samples as they are (0 where
+        // the voice does not run, as the cleared buffer holds).
+        for (size_t v = 0; v < kit::kVoiceCount; ++v)
+            if ((intoMain & (1u << v)) == 0)
+                for (int k = 0; k < runLength; ++k)
+                    direct[v][runStart + k] = runOut[kit::kBankVoices * k + v];
         runLength = 0;
     };
 
@@ -321,7 +320,7 @@ void KitProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuff
         if (runLength == 0)
             runStart = i;
         bank.startSample (active);
-        runActive[runLength++] = active;
+        ++runLength;
         if (runLength == kMaxRun)
             finishRun();
     }
