@@ -117,15 +117,11 @@ KIT_LANE_INLINE float renderRun (FloorVoices& f) noexcept
     alignas (32) float trianglePhases[kRun * kit::kSubSamples];
     alignas (32) float triangleIncrements[kRun * kit::kSubSamples];
     alignas (32) float triangle[kRun * kit::kSubSamples];
-    bool everyFrame[kRun];
-    std::fill_n (everyFrame, kRun, true);
     for (int v = 0; v < kVoices; ++v)
     {
         float phase = f.trianglePhases[static_cast<size_t> (v)];
-        float metalIncrements[kRun];
         for (int s = 0; s < kRun; ++s)
         {
-            metalIncrements[s] = f.increments1[s][v];
             float* frame = trianglePhases + kit::kSubSamples * s;
             const auto phases = kit::advancePhases<V> (phase, f.increments2[s][v]);
             for (int p = 0; p < phases.kParts; ++p)
@@ -133,8 +129,8 @@ KIT_LANE_INLINE float renderRun (FloorVoices& f) noexcept
                 lanes::store (frame + width * p, phases.parts[p]);
                 lanes::store (triangleIncrements + kit::kSubSamples * s + width * p, lanes::broadcast<V> (f.increments2[s][v]));
             }
+            kit::metalLanes<V> (f.metalPhases[static_cast<size_t> (v)], f.increments1[s][v], metal + kit::kSubSamples * s);
         }
-        kit::metalRun<V> (f.metalPhases[static_cast<size_t> (v)], metalIncrements, everyFrame, metal, kRun);
         f.trianglePhases[static_cast<size_t> (v)] = phase;
         kit::oscillatorLanes<V> (kit::kWaveTriangle, trianglePhases, triangleIncrements, triangle, kRun);
 

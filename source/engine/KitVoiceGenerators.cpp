@@ -301,8 +301,19 @@ KIT_LANE_INLINE void KitVoice::renderOscillatorFrames (const OscillatorRun& run,
     if (base.vco1Wave == kit::kWaveMetal)
     {
         // Metal partials never produce a sync event.
-        std::fill_n (sync.restarted, frames, false);
-        kit::metalRun<V> (metalPhases, increments, rendered, vco1, frames);
+        for (int i = 0; i < frames; ++i)
+        {
+            sync.restarted[i] = false;
+            if (rendered[i])
+            {
+                kit::metalLanes<V> (metalPhases, increments[i], vco1 + kit::kSubSamples * i);
+            }
+            else
+            {
+                kit::advanceMetalPhases (metalPhases, increments[i]);
+                fillSubSamples<V> (vco1 + kit::kSubSamples * i, 0.0f);
+            }
+        }
     }
     else
     {

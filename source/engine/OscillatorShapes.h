@@ -117,24 +117,26 @@ void oscillatorLanes (int wave, const float* phases, const float* increments, fl
 // ratio x increment and returns the sum of their band-limited squares / 3.
 float metalSample (std::array<float, 6>& phases, float increment) noexcept;
 
-// metalSample over frames of kSubSamples consecutive sub-samples, frame i
-// at increments[i] into out + kSubSamples * i, each partial's phase taken as
-// its start plus whole increments (as advancePhases does) rather than as a
-// running sum. A frame that is not rendered gets zeros, and its partials
-// move on exactly as rendering would move them, so a silent metal
-// oscillator stays phase-continuous.
+// metalSample for kSubSamples consecutive sub-samples at one increment,
+// each partial's phase taken as its start plus whole increments (as
+// advancePhases does) rather than as a running sum.
 template <typename V = lanes::Float4>
-void metalRun (std::array<float, 6>& phases, const float* increments, const bool* rendered, float* out, int frames) noexcept;
+void metalLanes (std::array<float, 6>& phases, float increment, float* out) noexcept;
+
+// Advances the six partial phases over kSubSamples sub-samples without
+// rendering, exactly as metalLanes leaves them, so a silent metal
+// oscillator stays phase-continuous.
+void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept;
 
 template <>
 void oscillatorLanes<lanes::Float4> (int wave, const float* phases, const float* increments, float* out, int frames) noexcept;
 template <>
-void metalRun<lanes::Float4> (std::array<float, 6>& phases, const float* increments, const bool* rendered, float* out, int frames) noexcept;
+void metalLanes<lanes::Float4> (std::array<float, 6>& phases, float increment, float* out) noexcept;
 #if KIT_WIDE_LANES
 template <>
 void oscillatorLanes<lanes::Float8> (int wave, const float* phases, const float* increments, float* out, int frames) noexcept;
 template <>
-void metalRun<lanes::Float8> (std::array<float, 6>& phases, const float* increments, const bool* rendered, float* out, int frames) noexcept;
+void metalLanes<lanes::Float8> (std::array<float, 6>& phases, float increment, float* out) noexcept;
 #endif
 
 } // namespace kit

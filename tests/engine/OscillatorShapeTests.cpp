@@ -236,71 +236,51 @@ TEST (OscillatorShapes, SquareAndSineLanesMatchDirectFormulas)
     EXPECT_LT (worstSine, 2.4e-7);
 }
 
-// Runs of three frames at their own increments: each rendered frame against
-// the partials summed directly from where the frame before left them, a
-// silent frame as zeros, and the partials moving on the same whether a
-// frame is rendered or not.
-TEST (OscillatorShapes, MetalRunMatchesTheDirectPartialSum)
+TEST (OscillatorShapes, MetalFrameMatchesTheDirectPartialSum)
 {
-    constexpr int kFrames = 3;
     std::mt19937 rng (5);
     std::uniform_real_distribution<float> phase (0.0f, 1.0f);
     std::uniform_real_distribution<float> increment (0.0f, 0.26f);
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 5000; ++i)
     {
-        std::array<float, 6> start;
-        for (auto& p : start)
+        std::array<float, 6> framePhases, advancedPhases;
+        for (auto& p : framePhases)
             p = phase (rng);
         // A partial parked on an edge, where the corrections start.
         if (i % 7 == 0)
-            start[static_cast<size_t> (i % 6)] = i % 2 == 0 ? 0.5f : 0.0f;
+            framePhases[static_cast<size_t> (i % 6)] = i % 2 == 0 ? 0.5f : 0.0f;
+        const auto start = framePhases;
+        advancedPhases = framePhases;
         // Small increments mostly leave every partial clear of its edges for
         // a whole frame (the constant path), large ones cross edges.
-        float increments[kFrames];
-        for (int f = 0; f < kFrames; ++f)
-            increments[f] = (i + f) % 10 == 0 ? 0.0f : increment (rng) * ((i + f) % 2 == 0 ? 1.0f / 64.0f : 1.0f);
+        const float inc = i % 10 == 0 ? 0.0f : increment (rng) * (i % 2 == 0 ? 1.0f / 64.0f : 1.0f);
 
-        const bool all[kFrames] = { true, true, true };
-        const bool none[kFrames] = { false, false, false };
-        const bool middleSilent[kFrames] = { true, false, true };
-        auto rendered = start, advanced = start, mixed = start;
-        float out[kFrames * kit::kSubSamples], silent[kFrames * kit::kSubSamples], partly[kFrames * kit::kSubSamples];
-        kit::metalRun (rendered, increments, all, out, kFrames);
-        kit::metalRun (advanced, increments, none, silent, kFrames);
-        kit::metalRun (mixed, increments, middleSilent, partly, kFrames);
-
-        auto expected = start;
-        for (int f = 0; f < kFrames; ++f)
+        float frame[kit::kSubSamples];
+        kit::metalLanes (framePhases, inc, frame);
+        kit::advanceMetalPhases (advancedPhases, inc);
+        for (int j = 0; j < kit::kSubSamples; ++j)
         {
-            const float inc = increments[f];
-            for (int j = 0; j < kit::kSubSamples; ++j)
+            // Each partial (j + 1) increments past its start, wrapped into
+            // 0..1, and its band-limited square taken directly.
+            double sum = 0.0;
+            for (size_t k = 0; k < start.size(); ++k)
             {
-                // Each partial (j + 1) increments past its start, wrapped
-                // into 0..1, and its band-limited square taken directly.
-                double sum = 0.0;
-                for (size_t k = 0; k < expected.size(); ++k)
-                {
-                    const float step = kit::kMetalPartialRatios[k] * inc;
-                    float p = expected[k] + step * static_cast<float> (j + 1);
-                    p -= std::floor (p);
-                    sum += directSquare (p, std::min (step, 0.5f));
-                }
-                const int at = f * kit::kSubSamples + j;
-                ASSERT_NEAR (out[at], sum / 3.0, 1.0e-6) << i << " frame " << f << " sub-sample " << j;
-                ASSERT_EQ (silent[at], 0.0f);
-                ASSERT_EQ (partly[at], middleSilent[f] ? out[at] : 0.0f);
+                const float step = kit::kMetalPartialRatios[k] * inc;
+                float p = start[k] + step * static_cast<float> (j + 1);
+                p -= std::floor (p);
+                sum += directSquare (p, std::min (step, 0.5f));
             }
-            // Each frame starts where the last sub-sample of the one before
-            // was.
-            for (size_t k = 0; k < expected.size(); ++k)
-            {
-                const float last = expected[k] + kit::kMetalPartialRatios[k] * inc * 8.0f;
-                expected[k] = last - std::floor (last);
-            }
+            ASSERT_NEAR (frame[j], sum / 3.0, 1.0e-6) << i << " sub-sample " << j;
         }
-        EXPECT_EQ (rendered, expected) << i;
-        EXPECT_EQ (advanced, expected) << i;
-        EXPECT_EQ (mixed, expected) << i;
+
+        // The silent path keeps the partials exactly where rendering leaves
+        // them, and both land where the last sub-sample was.
+        EXPECT_EQ (advancedPhases, framePhases);
+        for (size_t k = 0; k < start.size(); ++k)
+        {
+            const float last = start[k] + kit::kMetalPartialRatios[k] * inc * 8.0f;
+            EXPECT_EQ (framePhases[k], last - std::floor (last));
+        }
     }
 }
 
