@@ -362,32 +362,50 @@ float metalSample (std::array<float, 6>& phases, float increment) noexcept
 namespace
 {
 
-// The partials of one frame: two groups of four lanes (the last two lanes
-// silent), each partial's step and PolyBLEP width, its phase at the start
-// of the frame and where it ends up before wrapping.
+// The six partial ratios in lanes 0..5 of eight, the last two silent.
+alignas (32) constexpr float kPaddedMetalRatios[8] = { kMetalPartialRatios[0], kMetalPartialRatios[1], kMetalPartialRatios[2],
+                                                       kMetalPartialRatios[3], kMetalPartialRatios[4], kMetalPartialRatios[5],
+                                                       0.0f, 0.0f };
+
+// The partials of one frame in lanes 0..5 of kGroups vectors of V (the last
+// two lanes silent): each partial's step and PolyBLEP width, its phase at
+// the start of the frame and where it ends up before wrapping. Like
+// advancePhases, every partial ends the frame at its start plus eight whole
+// steps, wrapped into 0..1; rendering and the silent advance share this.
+template <typename V>
 struct MetalFrame
 {
-    lanes::Float4 steps[2];
-    lanes::Float4 widths[2];
-    lanes::Float4 start[2];
-    lanes::Float4 end[2];
+    static constexpr int kGroups = 8 / lanes::widthOf<V>;
+    V steps[kGroups];
+    V widths[kGroups];
+    V start[kGroups];
+    V end[kGroups];
 };
 
-// Like advancePhases, every partial ends the frame at its start plus eight
-// whole steps, wrapped into 0..1; rendering and the silent advance share
-// this.
-KIT_LANE_INLINE MetalFrame metalFrame (const std::array<float, 6>& phases, float increment) noexcept
+template <typename V>
+KIT_LANE_INLINE MetalFrame<V> metalFrame (const std::array<float, 6>& phases, float increment) noexcept
 {
-    const auto rate = lanes::broadcast (increment);
-    const auto zero = lanes::broadcast (0.0f);
-    const auto half = lanes::broadcast (0.5f);
-    MetalFrame frame;
-    frame.steps[0] = lanes::Float4 { kMetalPartialRatios[0], kMetalPartialRatios[1], kMetalPartialRatios[2], kMetalPartialRatios[3] } * rate;
-    frame.steps[1] = lanes::Float4 { kMetalPartialRatios[4], kMetalPartialRatios[5], 0.0f, 0.0f } * rate;
-    frame.start[0] = lanes::load (phases.data());
-    frame.start[1] = lanes::Float4 { phases[4], phases[5], 0.0f, 0.0f };
-    for (int g = 0; g < 2; ++g)
+    // The vectors are built in registers rather than through a scratch
+    // array: storing lanes one by one and reloading them as a vector would
+    // stall on store forwarding.
+    const lanes::Float4 low = lanes::load (phases.data());
+    const lanes::Float4 high { phases[4], phases[5], 0.0f, 0.0f };
+    const V rate = lanes::broadcast<V> (increment);
+    const V zero = lanes::broadcast<V> (0.0f);
+    const V half = lanes::broadcast<V> (0.5f);
+    MetalFrame<V> frame;
+    if constexpr (lanes::widthOf<V> == 4)
     {
+        frame.start[0] = low;
+        frame.start[1] = high;
+    }
+    else
+    {
+        frame.start[0] = __builtin_shufflevector (low, high, 0, 1, 2, 3, 4, 5, 6, 7);
+    }
+    for (int g = 0; g < MetalFrame<V>::kGroups; ++g)
+    {
+        frame.steps[g] = lanes::load<V> (kPaddedMetalRatios + lanes::widthOf<V> * g) * rate;
         frame.widths[g] = lanes::minimum (lanes::select (frame.steps[g] > zero, frame.steps[g], zero), half);
         frame.end[g] = frame.start[g] + static_cast<float> (kSubSamples) * frame.steps[g];
     }
@@ -405,10 +423,21 @@ constexpr std::array<float, 64> kSixBitCounts = []
 
 // A frame whose partials all stayed clear of their edges ended inside
 // 0..1, where the wrap changes nothing; the caller that knows it skips it.
-KIT_LANE_INLINE void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame& frame, bool wrap) noexcept
+template <typename V>
+KIT_LANE_INLINE void storeMetalPhases (std::array<float, 6>& phases, const MetalFrame<V>& frame, bool wrap) noexcept
 {
-    const auto low = wrap ? lanes::wrapTurns (frame.end[0]) : frame.end[0];
-    const auto high = wrap ? lanes::wrapTurns (frame.end[1]) : frame.end[1];
+    lanes::Float4 low, high;
+    if constexpr (lanes::widthOf<V> == 4)
+    {
+        low = wrap ? lanes::wrapTurns (frame.end[0]) : frame.end[0];
+        high = wrap ? lanes::wrapTurns (frame.end[1]) : frame.end[1];
+    }
+    else
+    {
+        const V end = wrap ? lanes::wrapTurns (frame.end[0]) : frame.end[0];
+        low = __builtin_shufflevector (end, end, 0, 1, 2, 3);
+        high = __builtin_shufflevector (end, end, 4, 5, 6, 7);
+    }
     lanes::store (phases.data(), low);
     phases[4] = high[0];
     phases[5] = high[1];
@@ -417,26 +446,24 @@ KIT_LANE_INLINE void storeMetalPhases (std::array<float, 6>& phases, const Metal
 template <typename V>
 KIT_LANE_INLINE void metalFrameLanes (std::array<float, 6>& phases, float increment, float* out) noexcept
 {
-    // The vectors are built in registers rather than through a scratch
-    // array: storing lanes one by one and reloading them as a vector would
-    // stall on store forwarding.
-    const MetalFrame frame = metalFrame (phases, increment);
-    const auto zero = lanes::broadcast (0.0f);
-    const auto one = lanes::broadcast (1.0f);
-    const auto half = lanes::broadcast (0.5f);
+    constexpr int width = lanes::widthOf<V>;
+    const MetalFrame<V> frame = metalFrame<V> (phases, increment);
+    const V zero = lanes::broadcast<V> (0.0f);
+    const V one = lanes::broadcast<V> (1.0f);
+    const V half = lanes::broadcast<V> (0.5f);
 
     // A partial whose stretch over the frame (eight steps, plus a margin for
     // rounding) stays more than its width away from 0, 0.5 and 1 has
     // corrections of exactly 0 and holds its sign: most partials in most
     // frames. Only the others are worked out sub-sample by sub-sample.
-    const auto margin = lanes::broadcast (1.0e-6f);
+    const V margin = lanes::broadcast<V> (1.0e-6f);
     std::uint32_t clear = 0, firstHalf = 0;
-    for (int g = 0; g < 2; ++g)
+    for (int g = 0; g < MetalFrame<V>::kGroups; ++g)
     {
-        const auto low = frame.start[g] - frame.widths[g] - margin;
-        const auto high = frame.end[g] + frame.widths[g] + margin;
-        clear |= lanes::bitsOfMask ((low > zero) & ((low > half) | (high < half)) & (high < one), 4 * g);
-        firstHalf |= lanes::bitsOfMask (frame.start[g] < half, 4 * g);
+        const V low = frame.start[g] - frame.widths[g] - margin;
+        const V high = frame.end[g] + frame.widths[g] + margin;
+        clear |= lanes::bitsOfMask ((low > zero) & ((low > half) | (high < half)) & (high < one), width * g);
+        firstHalf |= lanes::bitsOfMask (frame.start[g] < half, width * g);
     }
     // The clear partials' squares: +1 in the first half of the cycle, -1 in
     // the second, summed by counting.
@@ -448,19 +475,19 @@ KIT_LANE_INLINE void metalFrameLanes (std::array<float, 6>& phases, float increm
         part = lanes::broadcast<V> (constant);
     lanes::forEachBit (~clear & 0x3fu, [&] (size_t bit)
     {
-        const size_t g = bit / 4, k = bit % 4;
+        const size_t g = bit / width, k = bit % width;
         float phase = frame.start[g][k];
         const float step = frame.steps[g][k];
-        const auto width = lanes::broadcast<V> (frame.widths[g][k]);
+        const auto partialWidth = lanes::broadcast<V> (frame.widths[g][k]);
         const auto inverseWidth = lanes::broadcast<V> (1.0f / frame.widths[g][k]);
         const auto phases = advancePhases<V> (phase, step);
         for (int p = 0; p < SubSampleFrame<V>::kParts; ++p)
-            sum.parts[p] = sum.parts[p] + lanes::polyBlepSquare (phases.parts[p], width, inverseWidth);
+            sum.parts[p] = sum.parts[p] + lanes::polyBlepSquare (phases.parts[p], partialWidth, inverseWidth);
     });
     // Whole vectors: the caller reads the frame as vectors, and a vector
     // load of values stored one by one waits for the stores to retire.
     for (int p = 0; p < SubSampleFrame<V>::kParts; ++p)
-        lanes::store (out + lanes::widthOf<V> * p, sum.parts[p] * (1.0f / 3.0f));
+        lanes::store (out + width * p, sum.parts[p] * (1.0f / 3.0f));
     storeMetalPhases (phases, frame, clear != 0x3fu);
 }
 
@@ -483,7 +510,7 @@ KIT_LANE_WIDE void metalLanes<lanes::Float8> (std::array<float, 6>& phases, floa
 
 KIT_LANE_CLONES void advanceMetalPhases (std::array<float, 6>& phases, float increment) noexcept
 {
-    storeMetalPhases (phases, metalFrame (phases, increment), true);
+    storeMetalPhases (phases, metalFrame<lanes::Float4> (phases, increment), true);
 }
 
 } // namespace kit
