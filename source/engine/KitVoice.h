@@ -81,7 +81,7 @@ public:
     float renderNoise() noexcept { return noise.next(); }
     // Inline: most frames of most voices have no click pulse running. A
     // running pulse draws its own white noise after the frame's.
-    float renderClick() noexcept { return pulseActive ? renderPulse (effective.clickLevel > 0.0f ? noise.next() : 0.0f) : 0.0f; }
+    float renderClick() noexcept { return pulseActive ? renderPulse (clickDrawsNoise() ? noise.next() : 0.0f) : 0.0f; }
     // The same in parts, for the bank, which draws the voices' noise
     // together: whether a click pulse runs, whether it draws noise, and the
     // pulse's sample from the white value the voice's noise gave it (0 where
